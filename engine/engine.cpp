@@ -1,0 +1,333 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/graphics.h"
+#include "engine/text_assets.h"
+#include "platform/file_storage.h"
+#include "platform/frame_clock.h"
+
+namespace eng {
+
+Engine::Engine(plat::Platform& platform) : platform_(platform), rng_(std::random_device{}()) {}
+
+Engine::~Engine() { scene_.reset(); }
+
+// ---------------------------------------------------------------- trace and errors
+
+void Engine::trace(const std::string& line) {
+    if (!releaseMode) platform_.trace(line);
+}
+
+void Engine::guarded(const Script* s, const char* callback, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback + "): " + e.what());
+    } catch (...) {
+        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback + ")");
+    }
+}
+
+void Engine::reportMissingGlyph(int fontId, char32_t cp) {
+    if (missingGlyphs_.insert({fontId, cp}).second)
+        trace("font " + std::to_string(fontId) + " has no glyph for U+" + std::to_string(unsigned(cp)));
+}
+
+// ---------------------------------------------------------------- resources
+
+void Engine::loadResourceData() {
+    auto text = platform_.readText("assets/data/resources.json");
+    if (!text) {
+        trace("resources: assets/data/resources.json is missing");
+        dataErrors_.push_back("assets/data/resources.json is missing");
+        return;
+    }
+    std::vector<std::string> errors;
+    resourceData_ = ResourceData::parse(*text, errors);
+    for (const auto& e : errors) {
+        trace(e);
+        dataErrors_.push_back(e);
+    }
+}
+
+void Engine::reportProgress(int percent) { progress_.push_back(percent); }
+
+const BitmapFont* Engine::font(int id) {
+    if (id == -1) {
+        // The engine's own default: the label font, the plainest the game carries.
+        if (!defaultFont_) {
+            const BitmapFont* f = font(632);
+            if (!f) return nullptr;
+            defaultFont_ = std::make_unique<BitmapFont>(*f);
+        }
+        return defaultFont_.get();
+    }
+    auto it = fonts_.find(id);
+    if (it != fonts_.end()) return it->second.get();
+    const std::string* desc = resourceMap_.text(std::to_string(id) + ".fnt");
+    if (!desc) return nullptr;
+    auto f = std::make_unique<BitmapFont>();
+    std::string error;
+    if (!f->parse(*desc, error)) {
+        trace("font " + std::to_string(id) + ": " + error);
+        fonts_[id] = nullptr;
+        return nullptr;
+    }
+    f->setImage(resourceMap_.image(std::to_string(id) + ".png"));
+    return (fonts_[id] = std::move(f)).get();
+}
+
+double Engine::letterSpacing(int fontId) const {
+    auto it = spacing_.find(fontId);
+    return it == spacing_.end() ? 0 : it->second;
+}
+
+void Engine::setLetterSpacing(int fontId, double spacing) { spacing_[fontId] = spacing; }
+
+plat::ImagePtr Engine::loadPicture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    plat::ImagePtr img;
+    if (plat::isPlainFileName(name)) img = platform_.loadImage("assets/data/" + name);
+    if (!img) {
+        trace("picture \"" + name + "\" is missing; drawing nothing in its place");
+        auto blank = plat::Image::make(1, 1);
+        img = blank;
+    }
+    return pictures_[name] = img;
+}
+
+std::string Engine::readText(const std::string& name) {
+    if (!plat::isPlainFileName(name)) {
+        trace("text: \"" + name + "\" is not a plain file name; read as empty text");
+        return "";
+    }
+    auto text = platform_.readText("assets/data/" + name);
+    return text ? normaliseLineEnds(*text) : std::string();
+}
+
+// ---------------------------------------------------------------- sound
+
+void Engine::playSound(int id) {
+    const SoundInfo* s = resourceData_.sound(id);
+    platform_.playSound(s ? s->path() : SoundInfo{id, false}.path(), false);
+}
+
+void Engine::loopSound(int id) {
+    const SoundInfo* s = resourceData_.sound(id);
+    platform_.playSound(s ? s->path() : SoundInfo{id, false}.path(), true);
+}
+
+void Engine::stopAllSounds() { platform_.stopAllSounds(); }
+
+void Engine::setVolume(double v) {
+    volume_ = std::clamp(v, 0.0, 1.0);
+    platform_.setVolume(volume_);
+}
+
+// ---------------------------------------------------------------- controls and scene table
+
+void Engine::defineControl(const std::string& name, std::vector<int> codes) {
+    controls_.push_back({name, std::move(codes), false});
+}
+
+void Engine::addScene(int id, const std::string& name) { sceneTable_.emplace_back(id, name); }
+
+std::optional<std::string> Engine::sceneName(int id) const {
+    for (const auto& [i, n] : sceneTable_)
+        if (i == id) return n;
+    return std::nullopt;
+}
+
+std::optional<int> Engine::sceneId(const std::string& name) const {
+    for (const auto& [i, n] : sceneTable_)
+        if (n == name) return i;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- switching
+
+bool Engine::switchScene(int id, double outSec, double inSec, plat::Color outColor, plat::Color inColor) {
+    if (switch_.active && !switch_.fadingIn) return false;  // the first request wins
+    if (!sceneName(id)) {
+        trace("switch: scene " + std::to_string(id) + " is not in the scene table; ignored");
+        return false;
+    }
+    switch_ = SceneSwitch{};
+    switch_.active = true;
+    switch_.targetId = id;
+    switch_.acceptedMicros = now_;
+    switch_.outSec = std::max(0.0, outSec);
+    switch_.inSec = std::max(0.0, inSec);
+    switch_.outColor = outColor;
+    switch_.inColor = inColor;
+    return true;
+}
+
+bool Engine::switchScene(const std::string& name, double outSec, double inSec) {
+    auto id = sceneId(name);
+    if (!id) {
+        trace("switch: no scene named \"" + name + "\"; ignored");
+        return false;
+    }
+    return switchScene(*id, outSec, inSec);
+}
+
+bool Engine::enterScene(int id) {
+    if (!sceneName(id)) {
+        trace("enter: scene " + std::to_string(id) + " is not in the scene table");
+        return false;
+    }
+    switch_ = SceneSwitch{};
+    buildScene(id);
+    return true;
+}
+
+void Engine::buildScene(int id) {
+    scene_.reset();  // the old scene ends whole: actors, scripts, listeners, tasks
+    std::string name = sceneName(id).value_or("");
+    std::string file = "assets/data/scenes/" + std::to_string(id) + ".json";
+    std::string json;
+    if (auto it = sceneJson_.find(id); it != sceneJson_.end()) {
+        json = it->second;
+    } else if (auto text = platform_.readText(file)) {
+        json = *text;
+    } else {
+        trace(file + " is missing; the scene starts empty");
+        json = "{}";
+    }
+    std::vector<std::string> errors;
+    SceneData data = SceneData::parse(json, file, errors);
+    for (const auto& e : errors) {
+        trace(e);
+        dataErrors_.push_back(e);
+    }
+    data.id = id;
+    data.name = name;
+    trace("scene start: " + std::to_string(id) + " " + name);
+    scene_ = std::make_unique<Scene>(*this, std::move(data));
+    scene_->build();
+}
+
+void Engine::completeSwitch() {
+    if (!switch_.active || switch_.fadingIn) return;
+    if (now_ < switch_.acceptedMicros + std::int64_t(switch_.outSec * 1e6 + 0.5)) return;
+    buildScene(switch_.targetId);
+    switch_.fadingIn = true;
+    switch_.builtMicros = now_;
+}
+
+// ---------------------------------------------------------------- frames
+
+bool Engine::pressedOnThisFrame(const Actor& a) const { return pressedThisFrame_ && a.hits(pressX_, pressY_); }
+
+void Engine::onStageClick(std::function<void(double, double)> fn) { stageClicks_.push_back(std::move(fn)); }
+
+void Engine::frame() {
+    ++frame_;
+    now_ = plat::frameTimeMicros(frame_);
+
+    // 0. A switch whose fade-out has ended completes.
+    completeSwitch();
+    if (switch_.active && switch_.fadingIn && now_ >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        switch_.active = false;
+
+    // 1. Input, each event delivered completely before the next.
+    pressedThisFrame_ = releasedThisFrame_ = false;
+    for (const plat::InputEvent& e : platform_.pollInput()) {
+        switch (e.kind) {
+            case plat::InputKind::PointerDown:
+                pointerX_ = pressX_ = e.x;
+                pointerY_ = pressY_ = e.y;
+                pointerHeld_ = pressedThisFrame_ = pressOpen_ = true;
+                if (scene_) scene_->deliverPointer(0, e.x, e.y);
+                break;
+            case plat::InputKind::PointerUp: {
+                pointerX_ = e.x;
+                pointerY_ = e.y;
+                pointerHeld_ = false;
+                releasedThisFrame_ = true;
+                if (scene_) scene_->deliverPointer(1, e.x, e.y);
+                if (pressOpen_) {
+                    pressOpen_ = false;
+                    auto clicks = stageClicks_;
+                    for (auto& fn : clicks) guarded(nullptr, "stage click", [&] { fn(e.x, e.y); });
+                }
+                break;
+            }
+            case plat::InputKind::PointerMove:
+                pointerX_ = e.x;
+                pointerY_ = e.y;
+                if (scene_) scene_->deliverPointer(2, e.x, e.y);
+                break;
+            case plat::InputKind::KeyDown:
+            case plat::InputKind::KeyUp:
+                if (keyboardEnabled && scene_) scene_->deliverKey(e.key, e.kind == plat::InputKind::KeyDown);
+                break;
+            case plat::InputKind::Quit:
+                quit_ = true;
+                break;
+            default:
+                break;
+        }
+    }
+
+    if (scene_) {
+        // 2. Tasks, 3. per-frame listeners, 4. motion.
+        scene_->runTasks(now_);
+        scene_->runFrameListeners();
+        scene_->advanceMotion(now_, 1.0 / plat::kFramesPerSecond);
+    }
+    drawFrame();
+    if (scene_) scene_->endOfFrame();
+}
+
+void Engine::drawFrame() {
+    display_.clear();
+    if (!scene_) {
+        if (loadingScreen) loadingScreen(display_);
+        return;
+    }
+    display_.background = scene_->data().background;
+    Graphics g(*this, display_);
+    g.resetForFrame();
+    scene_->draw(g);
+    // The transition overlay above everything.
+    if (switch_.active) {
+        double o = 0;
+        plat::Color c;
+        if (!switch_.fadingIn) {
+            double el = double(now_ - switch_.acceptedMicros) / 1e6;
+            o = switch_.outSec > 0 ? std::min(1.0, el / switch_.outSec) : 1.0;
+            c = switch_.outColor;
+        } else {
+            double el = double(now_ - switch_.builtMicros) / 1e6;
+            o = switch_.inSec > 0 ? std::max(0.0, 1.0 - el / switch_.inSec) : 0.0;
+            c = switch_.inColor;
+        }
+        if (o > 0) {
+            plat::ShapeItem fade;
+            fade.shape = plat::Shape::Rect;
+            fade.w = plat::kStageWidth;
+            fade.h = plat::kStageHeight;
+            fade.color = c;
+            fade.opacity = o;
+            display_.items.push_back({plat::Drawer{-1, "fade"}, fade});
+        }
+    }
+}
+
+// ---------------------------------------------------------------- randomness
+
+int Engine::randomInt(int a, int b) {
+    if (a > b) std::swap(a, b);
+    return std::uniform_int_distribution<int>(a, b)(rng_);
+}
+
+double Engine::randomReal(double a, double b) {
+    if (a > b) std::swap(a, b);
+    return std::uniform_real_distribution<double>(a, b)(rng_);
+}
+
+}  // namespace eng

@@ -1,0 +1,186 @@
+#pragma once
+// The engine: owns the game attributes, the resource map and data, the scene table, the running
+// scene and its switch, fonts and letter spacing, the run-global store, the random generator,
+// and the frame loop. One Engine per run; nothing mutable lives at namespace scope.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/bitmap_font.h"
+#include "engine/game_attributes.h"
+#include "engine/resource_data.h"
+#include "engine/resource_map.h"
+#include "engine/scene.h"
+#include "engine/script_registry.h"
+#include "platform/display_list.h"
+#include "platform/platform.h"
+
+namespace eng {
+
+struct SceneSwitch {
+    bool active = false;
+    int targetId = 0;
+    std::int64_t acceptedMicros = 0;
+    double outSec = 0, inSec = 0;
+    plat::Color outColor, inColor;
+    bool fadingIn = false;
+    std::int64_t builtMicros = 0;
+};
+
+struct Control {
+    std::string name;
+    std::vector<int> codes;
+    bool down = false;
+};
+
+class Engine {
+public:
+    explicit Engine(plat::Platform& platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    plat::Platform& platform() { return platform_; }
+    ScriptRegistry& scripts() { return registry_; }
+    GameAttributes& attributes() { return attributes_; }
+    Value& game(const std::string& name) { return attributes_.ref(name); }
+
+    // --- Resources
+    ResourceMap& resourceMap() { return resourceMap_; }
+    const ResourceData& resourceData() const { return resourceData_; }
+    // Reads assets/data/resources.json; problems are traced.
+    void loadResourceData();
+    // Loading progress as a whole percentage (the loading screen shows it).
+    void reportProgress(int percent);
+    const std::vector<int>& progressReports() const { return progress_; }
+    // Font by id from the resource map, parsed once; null when the id has none. -1 the default.
+    const BitmapFont* font(int id);
+    double letterSpacing(int fontId) const;
+    void setLetterSpacing(int fontId, double spacing);
+    // Pictures by name from assets/data/ (a missing one is a 1x1 transparent picture).
+    plat::ImagePtr loadPicture(const std::string& name);
+
+    // --- Text assets under assets/data/
+    // Whole file, every line end turned into one CR, BOM dropped; "" when missing or when the
+    // name is not a plain file name (logged).
+    std::string readText(const std::string& name);
+
+    // --- Sound by id
+    void playSound(int id);
+    void loopSound(int id);
+    void stopAllSounds();
+    void setVolume(double v);
+    double volume() const { return volume_; }
+
+    // --- Controls
+    void defineControl(const std::string& name, std::vector<int> codes);
+    const std::vector<Control>& controls() const { return controls_; }
+    bool keyboardEnabled = true;
+
+    // --- Scene table
+    void addScene(int id, const std::string& name);
+    std::optional<std::string> sceneName(int id) const;
+    std::optional<int> sceneId(const std::string& name) const;
+    const std::vector<std::pair<int, std::string>>& sceneTable() const { return sceneTable_; }
+
+    // --- Switching
+    // Accepted when no switch is under way and the id is in the table; the first request wins.
+    bool switchScene(int id, double outSec, double inSec, plat::Color outColor = {},
+                     plat::Color inColor = {});
+    bool switchScene(const std::string& name, double outSec, double inSec);
+    // Builds a scene at once, without fades (start-up and the scripted `goto`).
+    bool enterScene(int id);
+    Scene* scene() { return scene_.get(); }
+    const SceneSwitch& switchState() const { return switch_; }
+    bool switching() const { return switch_.active; }
+
+    // --- Time
+    // Runs one frame at the next frame time.
+    void frame();
+    std::int64_t frameIndex() const { return frame_; }
+    std::int64_t nowMicros() const { return now_; }
+    double nowMs() const { return double(now_) / 1000.0; }
+
+    bool quitRequested() const { return quit_; }
+
+    // --- Pointer polling (state left by this frame's input phase)
+    double pointerX() const { return pointerX_; }
+    double pointerY() const { return pointerY_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerPressedThisFrame() const { return pressedThisFrame_; }
+    bool pointerReleasedThisFrame() const { return releasedThisFrame_; }
+    bool pressedOnThisFrame(const Actor& a) const;
+
+    // --- Run-global store: survives scene changes for the rest of the run.
+    std::map<std::string, Value>& runGlobals() { return runGlobals_; }
+    // Stage clicks: a press followed by its release, reported at the release.
+    void onStageClick(std::function<void(double x, double y)> fn);
+
+    // --- Randomness
+    void seed(std::uint64_t s) { rng_.seed(s); }
+    int randomInt(int a, int b);          // both ends included
+    double randomReal(double a, double b);
+
+    // --- Drawing
+    const plat::DisplayList& displayList() const { return display_; }
+    // Drawn while no scene exists (the loading screen).
+    std::function<void(plat::DisplayList&)> loadingScreen;
+
+    // --- Trace log: every line is also kept for tests and the scripted run.
+    void trace(const std::string& line);
+    // Logs a glyph a font lacks, once per font and code point.
+    void reportMissingGlyph(int fontId, char32_t cp);
+    // Runs a script callback behind a catch boundary.
+    void guarded(const Script* s, const char* callback, const std::function<void()>& fn);
+    bool releaseMode = false;
+
+    std::uint64_t nextGeneration() { return ++generation_; }
+    // In-memory scene data (tests); takes precedence over assets/data/scenes/<id>.json.
+    void setSceneData(int id, std::string json) { sceneJson_[id] = std::move(json); }
+    // Problems found in data files since start (also traced).
+    const std::vector<std::string>& dataErrors() const { return dataErrors_; }
+
+private:
+    void completeSwitch();
+    void buildScene(int id);
+    void drawFrame();
+
+    plat::Platform& platform_;
+    ScriptRegistry registry_;
+    GameAttributes attributes_;
+    ResourceMap resourceMap_;
+    ResourceData resourceData_;
+    std::map<int, std::unique_ptr<BitmapFont>> fonts_;
+    std::map<int, double> spacing_;
+    std::vector<int> progress_;
+    std::vector<std::pair<int, std::string>> sceneTable_;
+    std::vector<Control> controls_;
+    std::unique_ptr<Scene> scene_;
+    SceneSwitch switch_;
+    std::int64_t frame_ = -1;
+    std::int64_t now_ = 0;
+    double volume_ = 1;
+    double pointerX_ = 0, pointerY_ = 0;
+    bool pointerHeld_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
+    double pressX_ = 0, pressY_ = 0;
+    std::map<std::string, Value> runGlobals_;
+    std::vector<std::function<void(double, double)>> stageClicks_;
+    std::mt19937_64 rng_;
+    plat::DisplayList display_;
+    std::unique_ptr<BitmapFont> defaultFont_;
+    std::uint64_t generation_ = 0;
+    bool quit_ = false;
+    bool pressOpen_ = false;
+    std::map<int, std::string> sceneJson_;
+    std::vector<std::string> dataErrors_;
+    std::map<std::string, plat::ImagePtr> pictures_;
+    std::set<std::pair<int, char32_t>> missingGlyphs_;
+};
+
+}  // namespace eng

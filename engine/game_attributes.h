@@ -1,0 +1,43 @@
+#pragma once
+// The game attributes: name -> Value, owned for the whole run, and the save slot "mySave"
+// (a JSON file in the user data folder, written atomically, loaded with type checks).
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/value.h"
+
+namespace plat {
+class Platform;
+}
+
+namespace eng {
+
+class GameAttributes {
+public:
+    GameAttributes();  // the start values before any load
+
+    Value get(const std::string& name) const;  // unset when absent
+    Value& ref(const std::string& name) { return values_[name]; }
+    void set(const std::string& name, Value v) { values_[name] = std::move(v); }
+    bool has(const std::string& name) const;
+    const std::map<std::string, Value>& all() const { return values_; }
+
+    // Writes every set attribute to the slot; false (and a trace line) on failure.
+    bool save(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
+    // Replaces each stored attribute with a new value, kinds checked; a malformed file is set
+    // aside. Returns false when nothing was loaded.
+    bool load(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
+
+    static constexpr const char* kSlotFile = "mySave.json";
+
+private:
+    std::map<std::string, Value> values_;
+};
+
+// JSON for values (lists, maps and texts as they are; actors and objects as null).
+std::string valueToJson(const Value& v);
+// A value from JSON text (objects become maps, arrays lists); false in `ok` when malformed.
+Value valueFromJson(const std::string& json, bool& ok);
+
+}  // namespace eng

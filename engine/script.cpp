@@ -1,0 +1,137 @@
+#include "engine/script.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+namespace {
+std::string bare(const std::string& name) {
+    return (!name.empty() && name[0] == '_') ? name.substr(1) : name;
+}
+}  // namespace
+
+Script::AttrSlot* Script::findSlot(const std::string& name) {
+    for (auto& s : attrs_)
+        if (s.name == name) return &s;
+    std::string b = bare(name);
+    for (auto& s : attrs_)
+        if (s.name == b) return &s;
+    return nullptr;
+}
+
+const Script::AttrSlot* Script::findSlot(const std::string& name) const {
+    return const_cast<Script*>(this)->findSlot(name);
+}
+
+Value* Script::attribute(const std::string& name) {
+    AttrSlot* s = findSlot(name);
+    return s ? s->field : nullptr;
+}
+
+AttrKind Script::attributeKind(const std::string& name) const {
+    const AttrSlot* s = findSlot(name);
+    return s ? s->kind : AttrKind::Any;
+}
+
+bool Script::setAttribute(const std::string& name, Value v) {
+    Value* f = attribute(name);
+    if (!f) return false;
+    *f = std::move(v);
+    return true;
+}
+
+Value Script::getAttribute(const std::string& name) {
+    Value* f = attribute(name);
+    return f ? *f : Value();
+}
+
+bool Script::hasEvent(const std::string& name) const {
+    for (const auto& e : events_)
+        if (e.first == name) return true;
+    return false;
+}
+
+bool Script::runEvent(const std::string& name) {
+    for (auto& e : events_) {
+        if (e.first == name) {
+            if (engine_) {
+                auto fn = e.second;  // the handler may declare nothing new, but stay safe
+                engine_->guarded(this, ("event " + name).c_str(), fn);
+            } else {
+                e.second();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Script::attr(const std::string& registeredName, Value& field, AttrKind kind, Value def) {
+    if (def.isNull()) {
+        switch (kind) {
+            case AttrKind::Text: def = ""; break;
+            case AttrKind::Number: def = 0; break;
+            case AttrKind::Bool: def = false; break;
+            case AttrKind::List: def = Value::newList(); break;
+            case AttrKind::Map: def = Value::newMap(); break;
+            default: break;
+        }
+    } else if (kind == AttrKind::List && def.isList()) {
+        def = Value::newList(*def.list());  // every instance gets its own list
+    }
+    field = def;
+    attrs_.push_back({registeredName, &field, kind});
+}
+
+void Script::event(const std::string& name, std::function<void()> fn) { events_.emplace_back(name, std::move(fn)); }
+
+Value& Script::game(const std::string& name) const { return engine_->game(name); }
+
+void Script::onFrame(std::function<void()> fn) { scene_->frame_.push_back({this, scene_->ownerOf(this), std::move(fn)}); }
+
+void Script::onDraw(std::function<void(Graphics&)> fn) {
+    scene_->draw_.push_back({this, scene_->ownerOf(this), -1, std::move(fn)});
+}
+
+void Script::onDrawLayer(int layerId, std::function<void(Graphics&)> fn) {
+    scene_->draw_.push_back({this, scene_->ownerOf(this), layerId, std::move(fn)});
+}
+
+void Script::onMouse(std::function<void(int)> fn) { onMouseOver(self_, std::move(fn)); }
+
+void Script::onMouseOver(const ActorRef& target, std::function<void(int)> fn) {
+    Scene::InputListener l{Scene::InputKind::Mouse, this, scene_->ownerOf(this), target, -1, std::move(fn), false};
+    if (Actor* a = target.get()) l.wasOver = a->hits(engine_->pointerX(), engine_->pointerY());
+    scene_->input_.push_back(std::move(l));
+}
+
+void Script::onTap(std::function<void()> fn) {
+    scene_->input_.push_back(
+        {Scene::InputKind::Tap, this, scene_->ownerOf(this), {}, -1, [fn](int) { fn(); }, false});
+}
+
+void Script::onRelease(std::function<void()> fn) {
+    scene_->input_.push_back(
+        {Scene::InputKind::Release, this, scene_->ownerOf(this), {}, -1, [fn](int) { fn(); }, false});
+}
+
+void Script::onRegion(int regionIndex, std::function<void(int)> fn) {
+    if (!scene_->region(regionIndex)) return;  // a rule on no region does nothing
+    scene_->input_.push_back(
+        {Scene::InputKind::Region, this, scene_->ownerOf(this), {}, regionIndex, std::move(fn), false});
+}
+
+void Script::onKey(const std::string& control, std::function<void(bool)> fn) {
+    scene_->keys_.push_back({this, scene_->ownerOf(this), control, std::move(fn)});
+}
+
+void Script::onCollision(int otherType, std::function<void(Actor&)> fn) {
+    scene_->collisions_.push_back({this, self_, otherType, std::move(fn)});
+}
+
+void Script::after(double ms, std::function<void()> fn) { scene_->addTask(this, ms, 0, std::move(fn)); }
+
+void Script::every(double ms, std::function<void()> fn) { scene_->addTask(this, ms, ms, std::move(fn)); }
+
+}  // namespace eng

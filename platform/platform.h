@@ -1,0 +1,63 @@
+#pragma once
+// The runtime seam: everything the game needs of the machine. The engine and the game see only
+// this interface; platform/sdl implements it for play, platform/test records it for tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display_list.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "platform/scale_mode.h"
+
+namespace plat {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Monotonic clock in microseconds (simulated in tests).
+    virtual std::int64_t nowMicros() = 0;
+
+    // Input queued since the last call, oldest first, in stage coordinates.
+    virtual std::vector<InputEvent> pollInput() = 0;
+
+    // Show one frame.
+    virtual void present(const DisplayList& list) = 0;
+
+    // Stage scale mode; the last call wins.
+    virtual void setScaleMode(ScaleMode mode) = 0;
+
+    // Files under the asset root ("assets/graphics/1x/sprite-22-0.png"). Nothing when missing
+    // or undecodable. Pictures are decoded with no second cache.
+    virtual ImagePtr loadImage(const std::string& assetPath) = 0;
+    virtual std::optional<std::string> readText(const std::string& assetPath) = 0;
+    virtual bool assetExists(const std::string& assetPath) = 0;
+
+    // Mixer. The same id may play many times at once; a missing file plays nothing.
+    virtual void playSound(const std::string& assetPath, bool loop) = 0;
+    virtual void stopAllSounds() = 0;
+    virtual void setVolume(double volume) = 0;  // 0..1, every channel, now and later
+
+    // Storage in the user data folder. Writes are atomic (temporary file, flush, rename).
+    virtual std::optional<std::string> readData(const std::string& name) = 0;
+    virtual bool writeData(const std::string& name, const std::string& contents) = 0;
+    // Renames a bad file aside; returns the new name, empty on failure.
+    virtual std::string moveDataAside(const std::string& name) = 0;
+
+    // Trace log: stderr and a log file beside the save.
+    virtual void trace(const std::string& line) = 0;
+
+    // Opens an absolute http or https address in the browser, never through a shell.
+    // Returns false (and opens nothing) for anything else.
+    virtual bool openUrl(const std::string& url) = 0;
+
+    // UI language, lower case, possibly with a region ("pt-br"); "" when unknown.
+    virtual std::string deviceLanguage() = 0;
+
+    // Keep the screen awake while true.
+    virtual void setIdleMode(bool keepAwake) = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,47 @@
+#include "platform/png.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace plat {
+
+namespace {
+ImagePtr finishRead(png_image& img) {
+    img.format = PNG_FORMAT_RGBA;
+    auto out = Image::make(int(img.width), int(img.height));
+    if (!png_image_finish_read(&img, nullptr, out->rgba.data(), 0, nullptr)) {
+        png_image_free(&img);
+        return nullptr;
+    }
+    return out;
+}
+}  // namespace
+
+ImagePtr decodePngFile(const std::string& path) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return nullptr;
+    return finishRead(img);
+}
+
+ImagePtr decodePng(const std::string& bytes) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&img, bytes.data(), bytes.size())) return nullptr;
+    return finishRead(img);
+}
+
+bool writePngFile(const std::string& path, const Image& image) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = png_uint_32(image.width);
+    img.height = png_uint_32(image.height);
+    img.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&img, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+}
+
+}  // namespace plat

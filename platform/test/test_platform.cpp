@@ -1,0 +1,103 @@
+#include "platform/test/test_platform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/png.h"
+#include "platform/url.h"
+
+namespace plat {
+
+TestPlatform::TestPlatform(std::string assetRoot, std::string dataDir)
+    : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)) {}
+
+std::vector<InputEvent> TestPlatform::pollInput() {
+    std::vector<InputEvent> out(input_.begin(), input_.end());
+    input_.clear();
+    return out;
+}
+
+void TestPlatform::present(const DisplayList& list) {
+    lastFrame = list;
+    if (keepFrames) frames.push_back(list);
+}
+
+ImagePtr TestPlatform::loadImage(const std::string& assetPath) {
+    imagesLoaded.push_back(assetPath);
+    // Tests boot the game many times; decoding every placeholder again would dominate the
+    // suite's time, and a decoded image never changes.
+    auto it = decoded_.find(assetPath);
+    if (it != decoded_.end()) return it->second;
+    ImagePtr img = decodePngFile(assetRoot_ + "/" + assetPath);
+    decoded_[assetPath] = img;
+    return img;
+}
+
+std::optional<std::string> TestPlatform::readText(const std::string& assetPath) {
+    textsRead.push_back(assetPath);
+    std::ifstream in(assetRoot_ + "/" + assetPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool TestPlatform::assetExists(const std::string& assetPath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(assetRoot_ + "/" + assetPath, ec);
+}
+
+void TestPlatform::playSound(const std::string& assetPath, bool loop) {
+    SoundEvent e;
+    e.kind = loop ? SoundEvent::Loop : SoundEvent::Play;
+    e.path = assetPath;
+    e.fileFound = assetExists(assetPath);
+    e.volume = volume;
+    e.timeMicros = now_;
+    sounds.push_back(e);
+}
+
+void TestPlatform::stopAllSounds() {
+    SoundEvent e;
+    e.kind = SoundEvent::StopAll;
+    e.timeMicros = now_;
+    sounds.push_back(e);
+}
+
+void TestPlatform::setVolume(double v) {
+    volume = v;
+    SoundEvent e;
+    e.kind = SoundEvent::Volume;
+    e.volume = v;
+    e.timeMicros = now_;
+    sounds.push_back(e);
+}
+
+std::optional<std::string> TestPlatform::readData(const std::string& name) {
+    return storage_.read(name);
+}
+
+bool TestPlatform::writeData(const std::string& name, const std::string& contents) {
+    if (failWrites) return false;
+    bool ok = storage_.write(name, contents);
+    if (ok) ++writes;
+    return ok;
+}
+
+std::string TestPlatform::moveDataAside(const std::string& name) { return storage_.moveAside(name); }
+
+void TestPlatform::trace(const std::string& line) {
+    traces.push_back(line);
+    if (traceToStderr) std::cerr << line << '\n';
+    storage_.appendLine("swingmere.log", line);
+}
+
+bool TestPlatform::openUrl(const std::string& url) {
+    bool ok = isSafeWebAddress(url);
+    urls.push_back({url, ok, now_});
+    return ok;
+}
+
+}  // namespace plat

@@ -1,0 +1,83 @@
+#pragma once
+// The recording runtime: a simulated clock, no window, no audio device. Every call the game
+// makes is recorded so tests (and the headless run) can read what happened.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/file_storage.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+struct SoundEvent {
+    enum Kind { Play, Loop, StopAll, Volume } kind = Play;
+    std::string path;  // asset path for Play/Loop
+    bool fileFound = false;
+    double volume = 1;
+    std::int64_t timeMicros = 0;
+};
+
+struct UrlEvent {
+    std::string url;
+    bool opened = false;
+    std::int64_t timeMicros = 0;
+};
+
+class TestPlatform : public Platform {
+public:
+    // assetRoot holds assets/; dataDir is the user data folder (save and log).
+    TestPlatform(std::string assetRoot, std::string dataDir);
+
+    // --- Platform
+    std::int64_t nowMicros() override { return now_; }
+    std::vector<InputEvent> pollInput() override;
+    void present(const DisplayList& list) override;
+    void setScaleMode(ScaleMode mode) override { scaleModes.push_back(mode); }
+    ImagePtr loadImage(const std::string& assetPath) override;
+    std::optional<std::string> readText(const std::string& assetPath) override;
+    bool assetExists(const std::string& assetPath) override;
+    void playSound(const std::string& assetPath, bool loop) override;
+    void stopAllSounds() override;
+    void setVolume(double volume) override;
+    std::optional<std::string> readData(const std::string& name) override;
+    bool writeData(const std::string& name, const std::string& contents) override;
+    std::string moveDataAside(const std::string& name) override;
+    void trace(const std::string& line) override;
+    bool openUrl(const std::string& url) override;
+    std::string deviceLanguage() override { return language; }
+    void setIdleMode(bool keepAwake) override { idleModes.push_back(keepAwake); }
+
+    // --- Test seams
+    void setTime(std::int64_t micros) { now_ = micros; }
+    void queue(InputEvent e) { input_.push_back(e); }
+    const std::string& assetRoot() const { return assetRoot_; }
+    const FileStorage& storage() const { return storage_; }
+
+    std::string language = "en";
+    bool traceToStderr = false;
+    bool failWrites = false;     // simulate a full disk
+    bool keepFrames = false;     // keep every presented frame, not only the last
+    DisplayList lastFrame;
+    std::vector<DisplayList> frames;
+    std::vector<ScaleMode> scaleModes;
+    std::vector<bool> idleModes;
+    std::vector<SoundEvent> sounds;
+    std::vector<UrlEvent> urls;
+    std::vector<std::string> traces;
+    std::vector<std::string> imagesLoaded;  // asset paths, in fetch order
+    std::vector<std::string> textsRead;     // asset paths, in fetch order
+    double volume = 1;
+    int writes = 0;
+
+private:
+    std::string assetRoot_;
+    FileStorage storage_;
+    std::int64_t now_ = 0;
+    std::deque<InputEvent> input_;
+    std::map<std::string, ImagePtr> decoded_;  // decoded once per path: the images are immutable
+};
+
+}  // namespace plat

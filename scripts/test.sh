@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs the whole suite, then again under ASan and UBSan.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+ensure_packages
+
+run_suite() {
+  local dir="$1"
+  shift
+  build_tree "$dir" "$@"
+  local log
+  log="$(mktemp)"
+  if ctest --test-dir "$dir" -j"$(nproc)" --output-on-failure "${CTEST_EXTRA[@]}" >"$log" 2>&1; then
+    grep -E 'tests passed|tests failed' "$log" || true
+    rm -f "$log"
+  else
+    cat "$log"
+    rm -f "$log"
+    return 1
+  fi
+}
+
+echo "== plain build"
+CTEST_EXTRA=()
+run_suite "$ROOT/build" Release
+
+echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Whole-game walkthroughs are covered by the plain pass; they are too slow here.
+CTEST_EXTRA=(-LE slow)
+run_suite "$ROOT/build-asan" Debug -DSWINGMERE_SANITIZE=ON -DSWINGMERE_BENCH=OFF
