@@ -1,0 +1,7 @@
+#include "core/registration.h"
+
+namespace core {
+
+void registerInteraction(eng::ScriptRegistry&) {}
+
+}  // namespace core

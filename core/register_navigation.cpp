@@ -1,0 +1,7 @@
+#include "core/registration.h"
+
+namespace core {
+
+void registerNavigation(eng::ScriptRegistry&) {}
+
+}  // namespace core

@@ -1,0 +1,7 @@
+#include "frontend/registration.h"
+
+namespace frontend {
+
+void registerGameFlow(eng::ScriptRegistry&) {}
+
+}  // namespace frontend

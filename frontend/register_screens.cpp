@@ -1,0 +1,7 @@
+#include "frontend/registration.h"
+
+namespace frontend {
+
+void registerScreens(eng::ScriptRegistry&) {}
+
+}  // namespace frontend

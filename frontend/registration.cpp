@@ -1,0 +1,10 @@
+#include "frontend/registration.h"
+
+namespace frontend {
+
+void registerScripts(eng::ScriptRegistry& r) {
+    registerGameFlow(r);
+    registerScreens(r);
+}
+
+}  // namespace frontend

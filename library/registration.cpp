@@ -1,0 +1,7 @@
+#include "library/registration.h"
+
+namespace library {
+
+void registerScripts(eng::ScriptRegistry&) {}
+
+}  // namespace library

@@ -1,0 +1,7 @@
+#include "story/registration.h"
+
+namespace story {
+
+void registerScripts(eng::ScriptRegistry&) {}
+
+}  // namespace story
