@@ -1,0 +1,147 @@
+// swingmere: the game in a window, or headless on the recording platform (live, scripted or
+// for one screenshot).
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "app/simulated_play.h"
+#include "engine/engine.h"
+#include "platform/frame_clock.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/test/test_platform.h"
+#include "registry/my_assets.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int) { stopRequested = true; }
+
+std::int64_t realMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Frames as the real clock makes them due, each wake presenting the last one, until the window
+// closes, the game asks to quit or the process is told to stop.
+void runLive(eng::Engine& engine, plat::Platform& platform, const std::function<void()>& beforeFrame,
+             const std::function<bool()>& closed) {
+    plat::FramePacer pacer(realMicros());
+    while (!stopRequested && !closed() && !engine.quitRequested()) {
+        int due = pacer.due(realMicros());
+        for (int i = 0; i < due && !engine.quitRequested(); ++i) {
+            beforeFrame();
+            engine.frame();
+        }
+        if (due > 0) platform.present(engine.displayList());
+        std::int64_t wait = pacer.waitMicros(realMicros());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+}
+
+int runWindowed(plat::sdl::SdlPlatform& platform) {
+    auto engine = registry::startGame(platform);
+    runLive(
+        *engine, platform, [] {}, [&] {
+            platform.pumpEvents();
+            return platform.quitRequested();
+        });
+    return 0;
+}
+
+int runHeadless(const app::Options& o, const std::string& assetRoot, const std::string& dataDir) {
+    // A script is checked whole before the game starts, so a bad line costs no start-up.
+    std::vector<app::ScriptStep> steps;
+    std::string error;
+    if (!o.script.empty() && !app::loadScript(o.script, steps, error)) {
+        std::cerr << "swingmere: " << error << '\n';
+        return 2;
+    }
+    plat::TestPlatform platform(assetRoot, dataDir);
+    platform.traceToStderr = true;
+    platform.language = o.lang.empty() ? "en" : lower(o.lang);
+    auto engine = registry::startGame(platform);
+
+    if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
+
+    if (!o.screenshot.empty()) {
+        app::runUntil(*engine, platform, std::int64_t(*o.afterMs) * 1000);
+        if (!plat::sdl::writeStagePng(engine->displayList(), o.screenshot, error)) {
+            std::cerr << "swingmere: cannot write the screenshot: " << error << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
+    eng::Engine& e = *engine;
+    runLive(
+        e, platform, [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); },
+        [] { return false; });
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options o;
+    std::string error;
+    if (!app::parseOptions(argc, argv, o, error)) {
+        std::cerr << "swingmere: " << error << " (see --help)\n";
+        return 2;
+    }
+    if (o.help) {
+        std::cout << app::helpText();
+        return 0;
+    }
+
+    std::string assetRoot = o.assets.empty() ? std::string(SWINGMERE_ASSET_ROOT) : o.assets;
+    std::error_code ec;
+    if (!o.assets.empty() && !std::filesystem::is_directory(assetRoot + "/assets", ec)) {
+        std::cerr << "swingmere: --assets " << o.assets << " holds no assets folder\n";
+        return 2;
+    }
+    std::string dataDir = o.dataDir.empty() ? plat::sdl::defaultDataDir() : o.dataDir;
+    if (dataDir.empty()) {
+        std::cerr << "swingmere: no user data folder; keeping the save and log here\n";
+        dataDir = ".";
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
+    if (!headless) {
+        // SDL_VIDEODRIVER names a driver on purpose (offscreen, dummy); otherwise a window needs
+        // an X11 or Wayland display.
+        if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+            std::cerr << "swingmere: no display available; running headless\n";
+            headless = true;
+        } else {
+            plat::sdl::SdlOptions so{assetRoot, dataDir, o.lang};
+            auto platform = plat::sdl::SdlPlatform::create(so, error);
+            if (platform) return runWindowed(*platform);
+            std::cerr << "swingmere: " << error << "; running headless\n";
+            headless = true;
+        }
+    }
+    return runHeadless(o, assetRoot, dataDir);
+}

@@ -1,0 +1,78 @@
+#include "platform/sdl/sdl_mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat::sdl {
+
+namespace {
+constexpr int kStartChannels = 32;
+}
+
+SdlMixer::~SdlMixer() { close(); }
+
+void SdlMixer::close() {
+    if (!open_) return;
+    open_ = false;
+    Mix_HaltChannel(-1);
+    for (auto& [path, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
+    }
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixer::open(std::string& error) {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    channels_ = Mix_AllocateChannels(kStartChannels);
+    open_ = true;
+    setVolume(volume_);
+    return true;
+}
+
+Mix_Chunk* SdlMixer::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    chunks_[path] = c;
+    return c;
+}
+
+void SdlMixer::play(const std::string& path, bool loop) {
+    if (!open_) return;
+    Mix_Chunk* c = chunk(path);
+    if (!c) return;
+    int loops = loop ? -1 : 0;
+    if (Mix_PlayChannel(-1, c, loops) >= 0) return;
+    // Every channel is busy: add more rather than cut a sound short.
+    channels_ = Mix_AllocateChannels(channels_ * 2);
+    Mix_PlayChannel(-1, c, loops);
+}
+
+void SdlMixer::stopAll() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlMixer::setVolume(double volume) {
+    volume_ = std::clamp(volume, 0.0, 1.0);
+    if (!open_) return;
+    Mix_MasterVolume(int(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+}  // namespace plat::sdl

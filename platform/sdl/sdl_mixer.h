@@ -1,0 +1,41 @@
+#pragma once
+// Sound through SDL_mixer: one-shot and looping plays on as many channels as are needed, stop
+// all, one master volume. The decoded sounds belong to this object (never to game code, which
+// may be unloaded), loaded once per file.
+#include <map>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace plat::sdl {
+
+class SdlMixer {
+public:
+    SdlMixer() = default;
+    ~SdlMixer();
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    // Opens the audio device; false (and no sound from then on) when there is none.
+    bool open(std::string& error);
+    bool isOpen() const { return open_; }
+    // Stops every sound, frees them and closes the device.
+    void close();
+
+    // Plays a file once or looped; a missing or unreadable file plays nothing.
+    void play(const std::string& path, bool loop);
+    void stopAll();
+    // 0..1 over every channel, playing now or started later.
+    void setVolume(double volume);
+    int channels() const { return channels_; }
+
+private:
+    Mix_Chunk* chunk(const std::string& path);
+
+    bool open_ = false;
+    double volume_ = 1;
+    int channels_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null for a file that could not be loaded
+};
+
+}  // namespace plat::sdl

@@ -1,0 +1,287 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/png.h"
+#include "platform/url.h"
+
+namespace plat::sdl {
+
+namespace {
+
+constexpr const char* kLogFile = "swingmere.log";
+
+// The runtime's codes for the keys the game binds; others are not reported.
+int runtimeKeyCode(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_LEFT: return keys::Left;
+        case SDLK_UP: return keys::Up;
+        case SDLK_RIGHT: return keys::Right;
+        case SDLK_DOWN: return keys::Down;
+        case SDLK_x: return keys::X;
+        case SDLK_z: return keys::Z;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return keys::Enter;
+        case SDLK_ESCAPE: return keys::Escape;
+        default: return 0;
+    }
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+std::string defaultDataDir() {
+    char* p = SDL_GetPrefPath("Swingmere", "Swingmere");
+    if (!p) return "";
+    std::string dir = p;
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Idle mode decides about the screensaver; SDL would otherwise block it for good.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("no display: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Window* window = SDL_CreateWindow("Swingmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          kStageWidth, kStageHeight, SDL_WINDOW_SHOWN);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        error = std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(options, window, renderer));
+}
+
+SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer)
+    : assetRoot_(options.assetRoot),
+      language_(options.language),
+      storage_(options.dataDir.empty() ? defaultDataDir() : options.dataDir),
+      window_(window),
+      sdlRenderer_(renderer),
+      renderer_(std::make_unique<SdlRenderer>(renderer)) {
+    std::string err;
+    if (!mixer_.open(err)) trace("sound: no audio device, playing silent (" + err + ")");
+}
+
+SdlPlatform::~SdlPlatform() {
+    mixer_.close();
+    renderer_.reset();  // its textures belong to the SDL renderer
+    SDL_DestroyRenderer(sdlRenderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+std::int64_t SdlPlatform::nowMicros() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlPlatform::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(e);
+}
+
+std::vector<InputEvent> SdlPlatform::pollInput() {
+    pumpEvents();
+    std::vector<InputEvent> out(queue_.begin(), queue_.end());
+    queue_.clear();
+    return out;
+}
+
+void SdlPlatform::push(InputKind kind, double x, double y, int key) {
+    InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.key = key;
+    queue_.push_back(e);
+}
+
+void SdlPlatform::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            push(InputKind::Quit);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches come through the finger events; SDL's mouse copies of them are skipped.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (finger_) break;
+            mouseHeld_ = true;
+            pointerDown(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (!mouseHeld_) break;
+            mouseHeld_ = false;
+            pointerUp(e.button.x, e.button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
+            pointerMove(e.motion.x, e.motion.y);
+            break;
+        case SDL_FINGERDOWN: {
+            if (finger_ || mouseHeld_) break;  // only the first touch is the pointer
+            finger_ = e.tfinger.fingerId;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            pointerDown(e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        }
+        case SDL_FINGERMOTION: {
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            pointerMove(e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        }
+        case SDL_FINGERUP: {
+            if (!finger_ || *finger_ != e.tfinger.fingerId) break;
+            finger_.reset();
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            pointerUp(e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            int code = runtimeKeyCode(e.key.keysym.sym);
+            if (code == 0) break;
+            // Esc is only a key for the game: it never closes the window.
+            push(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, 0, 0, code);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+void SdlPlatform::setActive(bool active) {
+    if (active == active_) return;  // focus and minimise often arrive together
+    active_ = active;
+    push(active ? InputKind::Activate : InputKind::Deactivate);
+}
+
+void SdlPlatform::pointerDown(double wx, double wy) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    auto p = windowToStage(mode_, w, h, wx, wy);
+    if (!p) return;  // a press in the bars is dropped, and so is its release
+    pressDelivered_ = true;
+    push(InputKind::PointerDown, p->first, p->second);
+}
+
+void SdlPlatform::pointerUp(double wx, double wy) {
+    if (!pressDelivered_) return;
+    pressDelivered_ = false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    // The release of a press the game saw always reaches it, held onto the stage's edge when
+    // the pointer left the stage, so the game never thinks the pointer is still down.
+    StageMapping m = stageMapping(mode_, w, h);
+    double sx = std::clamp((wx - m.offsetX) / m.scaleX, 0.0, kStageWidth - 1.0);
+    double sy = std::clamp((wy - m.offsetY) / m.scaleY, 0.0, kStageHeight - 1.0);
+    push(InputKind::PointerUp, sx, sy);
+}
+
+void SdlPlatform::pointerMove(double wx, double wy) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    auto p = windowToStage(mode_, w, h, wx, wy);
+    if (p) push(InputKind::PointerMove, p->first, p->second);
+}
+
+void SdlPlatform::present(const DisplayList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    renderer_->render(list, stageMapping(mode_, w, h), w, h);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
+    return decodePngFile(assetRoot_ + "/" + assetPath);
+}
+
+std::optional<std::string> SdlPlatform::readText(const std::string& assetPath) {
+    std::ifstream in(assetRoot_ + "/" + assetPath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool SdlPlatform::assetExists(const std::string& assetPath) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(assetRoot_ + "/" + assetPath, ec);
+}
+
+void SdlPlatform::playSound(const std::string& assetPath, bool loop) {
+    mixer_.play(assetRoot_ + "/" + assetPath, loop);
+}
+
+void SdlPlatform::trace(const std::string& line) {
+    std::cerr << line << '\n';
+    storage_.appendLine(kLogFile, line);
+}
+
+bool SdlPlatform::openUrl(const std::string& url) {
+    if (!isSafeWebAddress(url)) return false;
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+std::string SdlPlatform::deviceLanguage() {
+    if (!language_.empty()) return lower(language_);
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return "";
+    std::string code;
+    if (locales[0].language) {
+        code = locales[0].language;
+        if (locales[0].country) code += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    return lower(code);
+}
+
+void SdlPlatform::setIdleMode(bool keepAwake) {
+    if (keepAwake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+}  // namespace plat::sdl

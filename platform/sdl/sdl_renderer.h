@@ -1,0 +1,50 @@
+#pragma once
+// Draws a display list with an SDL_Renderer: the window's hardware renderer in play, a software
+// renderer for screenshots. Textures are made once per picture (and per filter) and kept while
+// they are in use.
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "platform/display_list.h"
+#include "platform/scale_mode.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace plat::sdl {
+
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Draws the stage where `mapping` puts it in an output of outW x outH pixels; the bars
+    // around it are black and nothing is drawn outside the stage. Does not present.
+    void render(const DisplayList& list, const StageMapping& mapping, int outW, int outH);
+
+    size_t cachedTextures() const { return textures_.size(); }
+
+private:
+    // A picture's texture with a tint (mixed toward its colour by its strength) and a
+    // brightness baked in; filters are rare and fixed, so baking beats extra blending passes.
+    using Key = std::tuple<std::uint64_t, std::uint32_t, int>;  // serial, tint, brightness
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    SDL_Texture* texture(const Image& image, Color tint, double brightness);
+    void drawImage(const ImageItem& item);
+    void drawText(const TextItem& item);
+    void drawShape(const ShapeItem& item);
+    void evictUnused();
+
+    SDL_Renderer* renderer_;
+    StageMapping map_;
+    std::map<Key, Entry> textures_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace plat::sdl
