@@ -4,20 +4,106 @@
 #include "frontend/registration.h"
 #include "library/registration.h"
 #include "puzzles/registration.h"
+#include "registry/loading_screen.h"
+#include "registry/resource_list.h"
+#include "registry/screen_setup.h"
 #include "story/registration.h"
 
 namespace registry {
 
-std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&) {
+namespace {
+
+// Before the engine exists the start-up writes to the runtime's trace log itself.
+void startUpTrace(plat::Platform& platform, const std::string& line) {
+    if (!MyAssets::releaseMode) platform.trace("start-up: " + line);
+}
+
+ScreenConfig screenConfig() {
+    ScreenConfig c;
+    c.landscape = MyAssets::landscape;
+    c.scaleMode = MyAssets::scaleMode;
+    c.stageWidth = MyAssets::stageWidth;
+    c.stageHeight = MyAssets::stageHeight;
+    c.gameScale = MyAssets::gameScale;
+    c.maxScale = MyAssets::maxScale;
+    c.fullScreen = MyAssets::startInFullScreen;
+    c.imageBase = MyAssets::gameImageBase;
+    return c;
+}
+
+}  // namespace
+
+MyAssets::MyAssets(eng::Engine& engine) : engine_(engine) {
+    engine_.keyboardEnabled = true;
+    for (const ControlBinding& c : controls) engine_.defineControl(c.name, {c.code});
+}
+
+void MyAssets::loadResources(eng::ResourceMap& map) {
+    plat::Platform& platform = engine_.platform();
+    const std::string folder = std::string("assets/graphics/") + gameImageBase + "/";
+    int n = 0;
+    for (const ResourceEntry& entry : resourceList()) {
+        for (const ResourceFile& file : entry.files()) {
+            if (file.text)
+                map.putText(file.key, platform.readText(folder + file.name));
+            else
+                map.putImage(file.key, platform.loadImage(folder + file.name));
+        }
+        engine_.reportProgress(resourceProgress(n));
+        ++n;
+    }
+}
+
+void MyAssets::loadScenes() {
+    for (int i = 0; i < int(scenes.size()); ++i) {
+        engine_.addScene(scenes[i].id, scenes[i].name);
+        engine_.reportProgress(sceneProgress(i));
+    }
+}
+
+std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings, PortalClient& portal) {
+    // Top-left alignment, no scaling.
+    platform.setScaleMode(plat::ScaleMode::NoScaleTopLeft);
+
+    // Release mode is off: engine traces and uncaught errors (with the script and callback
+    // they came from) go to the trace log, and the game goes on.
+    startUpTrace(platform, "Swingmere, release mode off");
+
+    // The portal is connected only for a deployment that names an application id. Neither the
+    // id nor the key is ever traced.
+    if (!settings.portalAppId.empty() && portal.connect(settings.portalAppId, settings.portalKey))
+        startUpTrace(platform, "game portal connected");
+    else
+        startUpTrace(platform, "game portal not connected (no application id)");
+
+    // No full screen: the display mode stays as it is. The game's window is the only screen the
+    // platform shows it, at the desktop's nominal dpi.
+    ScreenConfig config = screenConfig();
+    Screen screen{plat::kStageWidth, plat::kStageHeight, 96};
+    auto gameXml = platform.readText("assets/data/game.xml");
+    ScreenSetup setup = setUpScreen(config, screen, readImageScales(gameXml ? *gameXml : std::string()));
+    startUpTrace(platform, stageFacts(config, screen, setup));
+
     auto engine = std::make_unique<eng::Engine>(platform);
+    engine->releaseMode = MyAssets::releaseMode;
+    installLoadingScreen(*engine, settings.makerUrl);
     core::registerScripts(engine->scripts());
     frontend::registerScripts(engine->scripts());
     story::registerScripts(engine->scripts());
     puzzles::registerScripts(engine->scripts());
     library::registerScripts(engine->scripts());
+
+    MyAssets assets(*engine);
+    assets.loadResources(engine->resourceMap());
     engine->loadResourceData();
-    engine->enterScene(48);
+    assets.loadScenes();
+    engine->enterScene(MyAssets::initSceneID);
     return engine;
+}
+
+std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings) {
+    PortalClient portal;
+    return startGame(platform, settings, portal);
 }
 
 }  // namespace registry

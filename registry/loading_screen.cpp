@@ -1,0 +1,78 @@
+#include "registry/loading_screen.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/scale_mode.h"
+
+namespace registry {
+
+namespace {
+
+const plat::Drawer kDrawer{-1, "loadingScreen"};
+
+void fill(plat::DisplayList& list, double x, double y, double w, double h, plat::Color c) {
+    plat::ShapeItem s;
+    s.shape = plat::Shape::Rect;
+    s.x = x;
+    s.y = y;
+    s.w = w;
+    s.h = h;
+    s.color = c;
+    list.items.push_back({kDrawer, s});
+}
+
+// A dark night-blue gradient, darker towards the bottom and the sides.
+plat::ImagePtr makePicture() {
+    const int w = plat::kStageWidth, h = plat::kStageHeight;
+    auto img = plat::Image::make(w, h);
+    for (int y = 0; y < h; ++y) {
+        double down = double(y) / (h - 1);
+        for (int x = 0; x < w; ++x) {
+            double side = double(x - w / 2) / (w / 2);
+            double light = (1.0 - 0.6 * down) * (1.0 - 0.35 * side * side);
+            std::uint8_t* p = &img->rgba[(size_t(y) * w + x) * 4];
+            p[0] = std::uint8_t(10 + 22 * light);
+            p[1] = std::uint8_t(12 + 26 * light);
+            p[2] = std::uint8_t(24 + 48 * light);
+            p[3] = 255;
+        }
+    }
+    return img;
+}
+
+}  // namespace
+
+LoadingScreen::LoadingScreen() : picture_(makePicture()) {}
+
+void LoadingScreen::draw(plat::DisplayList& list, int percent) const {
+    percent = std::clamp(percent, 0, 100);
+    plat::ImageItem pic;
+    pic.image = picture_;
+    pic.srcW = picture_->width;
+    pic.srcH = picture_->height;
+    pic.w = plat::kStageWidth;
+    pic.h = plat::kStageHeight;
+    list.items.push_back({kDrawer, pic});
+
+    // Border, track, then the filled part inside the border.
+    const int innerW = kBarWidth - 2, innerH = kBarHeight - 2;
+    fill(list, kBarX, kBarY, kBarWidth, kBarHeight, {200, 200, 210, 255});
+    fill(list, kBarX + 1, kBarY + 1, innerW, innerH, {16, 16, 24, 255});
+    int done = innerW * percent / 100;
+    if (done > 0) fill(list, kBarX + 1, kBarY + 1, done, innerH, {235, 235, 240, 255});
+}
+
+void installLoadingScreen(eng::Engine& engine, const std::string& makerUrl) {
+    auto screen = std::make_shared<const LoadingScreen>();
+    engine.loadingScreen = [&engine, screen](plat::DisplayList& list) {
+        const auto& reports = engine.progressReports();
+        screen->draw(list, reports.empty() ? 0 : reports.back());
+    };
+    // Stage clicks are the only presses that reach the game before a scene exists.
+    engine.onStageClick([&engine, makerUrl](double, double) {
+        if (!engine.scene()) engine.platform().openUrl(makerUrl);
+    });
+}
+
+}  // namespace registry
