@@ -1,0 +1,17 @@
+#pragma once
+// Which row of an episode's object-name file names which item key, the file's name, and the
+// caption font by language.
+#include <optional>
+#include <string>
+
+namespace core {
+
+// Row of the object-name file that names `key` in `episode`; none for a key the episode's
+// table lacks or an episode without a table.
+std::optional<int> captionRow(const std::string& episode, const std::string& key);
+// "<LANG>obj<episode>.txt".
+std::string objectNameFile(const std::string& language, const std::string& episode);
+// The label font: 631 for Korean, 632 for every other language.
+int captionFont(const std::string& language);
+
+}  // namespace core

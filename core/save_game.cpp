@@ -1,0 +1,24 @@
+#include "core/save_game.h"
+
+#include "core/inventory.h"
+
+namespace core {
+
+std::optional<std::string> resumeAttribute(const std::string& episode) {
+    if (episode == "tollard") return "LOCtollard";
+    if (episode == "retornel") return "LOCretornel";
+    if (episode == "pellovin") return "LOCpello";
+    if (episode == "amorquel") return "LOC";
+    return std::nullopt;
+}
+
+void saveGame(eng::Engine& engine) {
+    engine.attributes().save(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
+}
+
+void autosave(eng::Engine& engine, const std::string& sceneName) {
+    if (auto name = resumeAttribute(episode(engine))) engine.attributes().set(*name, sceneName);
+    saveGame(engine);
+}
+
+}  // namespace core

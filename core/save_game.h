@@ -1,0 +1,18 @@
+#pragma once
+// The save slot "mySave" as the core uses it: the whole save, and the autosave that first
+// records the scene to resume in.
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+
+namespace core {
+
+// The resume attribute of an episode ("LOCtollard" for "tollard"); none for an unknown id.
+std::optional<std::string> resumeAttribute(const std::string& episode);
+// Saves every game attribute to the slot; the outcome is only traced.
+void saveGame(eng::Engine& engine);
+// Writes `sceneName` into the current episode's resume attribute, when it has one, then saves.
+void autosave(eng::Engine& engine, const std::string& sceneName);
+
+}  // namespace core
