@@ -7,7 +7,8 @@
 
 namespace eng {
 
-using nlohmann::json;
+// Ordered, so a map keeps its insertion order through a save and a load.
+using json = nlohmann::ordered_json;
 
 GameAttributes::GameAttributes() {
     values_["transiction"] = 0.4;

@@ -1,0 +1,251 @@
+// The save slot "mySave": what it keeps, what a load refuses, and that a failed or bad file
+// never costs the player the previous save or stops play.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "tests/engine/engine_test_kit.h"
+
+namespace engine_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using eng::Value;
+
+class SaveSlot : public EngineTest {
+protected:
+    eng::GameAttributes& attrs() { return engine().attributes(); }
+    bool save() {
+        return attrs().save(platform(), [this](const std::string& l) { engine().trace(l); });
+    }
+    bool load() {
+        return attrs().load(platform(), [this](const std::string& l) { engine().trace(l); });
+    }
+    fs::path slot() const { return fs::path(dataDir()) / "mySave.json"; }
+    std::string slotBytes() const { return fileBytes(slot()); }
+    static std::string fileBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void writeSlot(const std::string& text) {
+        std::ofstream out(slot(), std::ios::binary);
+        out << text;
+    }
+    // Starts the run over on the same data folder: start values, then the load.
+    void restart() {
+        engine_.reset();
+        engine_ = std::make_unique<eng::Engine>(platform());
+    }
+};
+
+TEST_F(SaveSlot, RoundTripKeepsEveryKind) {
+    Value nested = Value::newList({"3", 3, true, Value::newList({"x"})});
+    Value objMap = attrs().get("objMap");
+    objMap.map()->set("zeta", 1);
+    objMap.map()->set("chiave", "0");
+    objMap.map()->set("alpha", Value::newList({-2, "c"}));
+    attrs().set("quadroCUBI", "3");
+    attrs().set("quadroSFERE", 4);
+    attrs().set("LOCtollard", "STARTtollard");
+    attrs().set("transiction", 0.25);
+    attrs().set("SOUND", false);
+    attrs().set("SELEZ", "chiave");
+    attrs().set("emptyText", "");
+    attrs().set("negative", -2.5);
+    attrs().set("inventariotollard", nested);
+    ASSERT_TRUE(save());
+    ASSERT_EQ(platform().writes, 1);
+
+    restart();
+    ASSERT_TRUE(load());
+    const auto& a = attrs();
+    EXPECT_TRUE(a.get("quadroCUBI").isText());
+    EXPECT_EQ(a.get("quadroCUBI").text(), "3");
+    EXPECT_TRUE(a.get("quadroSFERE").isNumber());
+    EXPECT_EQ(a.get("quadroSFERE").number(), 4);
+    EXPECT_EQ(a.get("LOCtollard").text(), "STARTtollard");
+    EXPECT_EQ(a.get("transiction").number(), 0.25);
+    EXPECT_TRUE(a.get("SOUND").isBool());
+    EXPECT_FALSE(a.get("SOUND").boolean());
+    EXPECT_EQ(a.get("SELEZ").text(), "chiave");
+    EXPECT_TRUE(a.get("emptyText").isText());
+    EXPECT_EQ(a.get("negative").number(), -2.5);
+
+    eng::ListPtr inv = a.get("inventariotollard").list();
+    ASSERT_TRUE(inv);
+    ASSERT_EQ(inv->size(), 4u);
+    EXPECT_TRUE((*inv)[0].isText());
+    EXPECT_TRUE((*inv)[1].isNumber());
+    EXPECT_TRUE((*inv)[2].isBool());
+    EXPECT_EQ((*inv)[3].text(), "x");
+
+    eng::MapPtr map = a.get("objMap").map();
+    ASSERT_TRUE(map);
+    ASSERT_EQ(map->size(), 3u);
+    // Insertion order survives, as maps keep it everywhere else.
+    EXPECT_EQ(map->entries()[0].first, "zeta");
+    EXPECT_EQ(map->entries()[1].first, "chiave");
+    EXPECT_EQ(map->entries()[2].first, "alpha");
+    EXPECT_TRUE(map->get("chiave").isText());
+    EXPECT_EQ(map->get("alpha").text(), "-2,c");
+    // Start values that the file does not change are there too.
+    EXPECT_EQ(a.get("cassettoLISTpel").text(), "0,0,0,0,0");
+}
+
+TEST_F(SaveSlot, LoadGivesNewContainersAndKeepsAbsentNames) {
+    attrs().set("inventariotollard", Value::newList({"chiave"}));
+    ASSERT_TRUE(save());
+    eng::ListPtr held = attrs().get("inventariotollard").list();
+    attrs().set("notSaved", "kept");
+    ASSERT_TRUE(load());
+    EXPECT_NE(attrs().get("inventariotollard").list(), held);
+    EXPECT_EQ(attrs().get("inventariotollard").text(), "chiave");
+    EXPECT_EQ(attrs().get("notSaved").text(), "kept");
+}
+
+TEST_F(SaveSlot, NoFileChangesNothing) {
+    Value map = attrs().get("objMap");
+    EXPECT_FALSE(load());
+    EXPECT_EQ(attrs().get("objMap").map(), map.map());
+    EXPECT_EQ(attrs().get("SELEZ").text(), "z");
+    EXPECT_FALSE(traced("load"));
+}
+
+TEST_F(SaveSlot, NonFiniteNumbersAreWrittenAsNull) {
+    attrs().set("ratio", std::numeric_limits<double>::quiet_NaN());
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(traced("ratio"));
+    EXPECT_NE(slotBytes().find("\"ratio\":null"), std::string::npos) << slotBytes();
+}
+
+struct WrongKindCase {
+    const char* name;
+    const char* savedJson;  // what the file holds for it
+};
+
+// A value of the wrong kind keeps the current value (the very same object), with a trace line
+// naming the attribute; the rest of the file still loads.
+TEST_F(SaveSlot, TypeCheckedLoadKeepsCurrentValue) {
+    const WrongKindCase cases[] = {
+        {"objMap", "[1, 2]"},
+        {"inventariotollard", "{\"a\": 1}"},
+        {"cassettoLISTpel", "\"00000\""},
+        {"SELEZ", "5"},
+        {"LENGUAGE", "true"},
+        {"quenmar", "[\"tollard\"]"},
+        {"LOCtollard", "3"},
+        {"transiction", "\"0.4\""},
+        {"SOUND", "1"},
+        {"MMusic", "\"false\""},
+        {"pointerDraw", "null"},
+    };
+    attrs().set("LENGUAGE", "EN");
+    attrs().set("quenmar", "tollard");
+    attrs().set("LOCtollard", "STARTtollard");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform().traces.clear();
+        Value before = attrs().get(c.name);
+        writeSlot(std::string("{\"") + c.name + "\": " + c.savedJson + ", \"other\": \"ok-" + c.name + "\"}");
+        load();
+        Value after = attrs().get(c.name);
+        EXPECT_EQ(after, before) << "now " << after.text();  // same kind and, for containers, same object
+        EXPECT_TRUE(traced(c.name));
+        EXPECT_EQ(attrs().get("other").text(), std::string("ok-") + c.name);
+    }
+}
+
+TEST_F(SaveSlot, OtherNamesTakeAnyKind) {
+    writeSlot(R"({"quadroCUBI": "3", "alce": 1, "flag": true, "seq": [1, "2"], "box": {"k": "v"}})");
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(attrs().get("quadroCUBI").isText());
+    EXPECT_TRUE(attrs().get("alce").isNumber());
+    EXPECT_TRUE(attrs().get("flag").isBool());
+    EXPECT_TRUE(attrs().get("seq").isList());
+    EXPECT_TRUE(attrs().get("box").isMap());
+}
+
+// A malformed file is set aside under the next free name and play goes on as with no file; the
+// next save writes a good slot.
+TEST_F(SaveSlot, MalformedFileIsSetAsideAndPlayGoesOn) {
+    int ticks = 0;
+    behaviour("ticker", [&](TestScript& s) { s.every(100, [&] { ++ticks; }); });
+    start(1, R"({"behaviours": [{"name": "ticker"}]})");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::string bad = round == 1 ? "{\"SELEZ\": \"chiave\"" : "[1, 2, 3]";
+        writeSlot(bad);
+        platform().traces.clear();
+        EXPECT_FALSE(load());
+        const fs::path aside = fs::path(dataDir()) / ("mySave.json.bad-" + std::to_string(round));
+        EXPECT_FALSE(fs::exists(slot()));
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(fileBytes(aside), bad);
+        EXPECT_TRUE(traced("mySave.json.bad-" + std::to_string(round)));
+        EXPECT_EQ(attrs().get("SELEZ").text(), "z");
+        EXPECT_TRUE(attrs().get("objMap").isMap());
+    }
+    int before = ticks;
+    advanceMs(500);
+    EXPECT_GE(ticks - before, 4);
+    attrs().set("SELEZ", "lettera");
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(load());
+    EXPECT_EQ(attrs().get("SELEZ").text(), "lettera");
+}
+
+// The write is atomic: a failed write leaves the previous save byte for byte, and no
+// temporary file behind.
+TEST_F(SaveSlot, FailedWriteKeepsThePreviousFile) {
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    const std::string good = slotBytes();
+
+    attrs().set("SELEZ", "lettera");
+    platform().failWrites = true;
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(traced("save"));
+    EXPECT_EQ(slotBytes(), good);
+    platform().failWrites = false;
+    ASSERT_TRUE(load());
+    EXPECT_EQ(attrs().get("SELEZ").text(), "chiave");
+}
+
+TEST_F(SaveSlot, ReadOnlyFolderKeepsThePreviousFile) {
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    const std::string good = slotBytes();
+    ASSERT_EQ(::chmod(dataDir().c_str(), 0555), 0);
+    if (::access(dataDir().c_str(), W_OK) == 0) {
+        ::chmod(dataDir().c_str(), 0755);
+        GTEST_SKIP() << "this user can write into a read-only folder";
+    }
+    attrs().set("SELEZ", "lettera");
+    EXPECT_FALSE(save());
+    ::chmod(dataDir().c_str(), 0755);
+    EXPECT_EQ(slotBytes(), good);
+    for (const auto& e : fs::directory_iterator(dataDir()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// The real storage: a write that cannot complete (the target is a folder, so the rename fails)
+// leaves no temporary file and reports failure.
+TEST_F(SaveSlot, StorageWriteFailsCleanly) {
+    plat::FileStorage storage(dataDir());
+    fs::create_directory(fs::path(dataDir()) / "blocked");
+    EXPECT_FALSE(storage.write("blocked", "x"));
+    EXPECT_FALSE(fs::exists(fs::path(dataDir()) / "blocked.tmp"));
+    EXPECT_TRUE(storage.write("fine", "abc"));
+    EXPECT_EQ(storage.read("fine").value_or(""), "abc");
+}
+
+}  // namespace
+}  // namespace engine_tests
