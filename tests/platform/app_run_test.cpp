@@ -1,0 +1,156 @@
+// The swingmere binary run as a user or a CI job would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/png.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class AppRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* bin = std::getenv("SWINGMERE_BIN");
+        if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
+        bin_ = bin;
+    }
+    std::string file(const std::string& name) const { return dir_.path() + "/" + name; }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
+    std::string read(const std::string& name) const {
+        std::ifstream in(file(name));
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    // Runs the binary with `args` and no display; stdout and stderr go to files. Exit code.
+    int run(const std::string& args) const {
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' " + args + " --data-dir '" +
+                          file("data") + "' >'" + file("out.txt") + "' 2>'" + file("err.txt") + "'";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::vector<nlohmann::ordered_json> jsonLines(const std::string& text) const {
+        std::vector<nlohmann::ordered_json> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (line.empty()) continue;
+            auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+            EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
+            out.push_back(j);
+        }
+        return out;
+    }
+
+    std::string bin_;
+    testing_support::TempDir dir_;
+};
+
+TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
+    ASSERT_EQ(run("--headless --screenshot '" + file("out.png") + "' --after 1000"), 0) << read("err.txt");
+    plat::ImagePtr png = plat::decodePngFile(file("out.png"));
+    ASSERT_TRUE(png) << "no PNG written";
+    EXPECT_EQ(png->width, 800);
+    EXPECT_EQ(png->height, 480);
+}
+
+TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
+    write("play.txt",
+          "# a comment, then a blank line\n"
+          "\n"
+          "wait 100\n"
+          "set SELEZ \"z\"\n"
+          "set objMap.clue [1, \"two words\"]\n"
+          "dump\n"
+          "click 400 240\n"
+          "frames 2\n");
+    ASSERT_EQ(run("--headless --script '" + file("play.txt") + "' --dump '" + file("dump.jsonl") + "'"), 0)
+        << read("err.txt");
+    auto lines = jsonLines(read("dump.jsonl"));
+    ASSERT_EQ(lines.size(), 2u) << "one line for the dump step and one at the end";
+
+    const std::vector<std::string> keys = {"time_ms", "scene", "attributes", "actors", "sounds", "urls", "trace"};
+    for (const auto& line : lines) {
+        std::vector<std::string> got;
+        for (auto& [k, v] : line.items()) got.push_back(k);
+        EXPECT_EQ(got, keys);
+        EXPECT_TRUE(line["time_ms"].is_number_integer());
+        ASSERT_TRUE(line["scene"].is_object());
+        EXPECT_TRUE(line["scene"].contains("id"));
+        EXPECT_TRUE(line["scene"].contains("name"));
+        EXPECT_TRUE(line["attributes"].is_object());
+        ASSERT_TRUE(line["actors"].is_array());
+        for (const auto& a : line["actors"]) {
+            std::vector<std::string> actorKeys;
+            for (auto& [k, v] : a.items()) actorKeys.push_back(k);
+            EXPECT_EQ(actorKeys, (std::vector<std::string>{"type", "name", "x", "y", "width", "height",
+                                                           "animation", "opacity", "layer"}));
+        }
+        EXPECT_TRUE(line["sounds"].is_array());
+        EXPECT_TRUE(line["urls"].is_array());
+        EXPECT_TRUE(line["trace"].is_array());
+    }
+    // wait 100 stops at the first frame at or after 100 ms: frame 7, at 107.69 ms.
+    EXPECT_EQ(lines[0]["time_ms"], 107);
+    EXPECT_EQ(lines[0]["attributes"]["SELEZ"], "z");
+    EXPECT_EQ(lines[0]["attributes"]["objMap"]["clue"], nlohmann::ordered_json::parse(R"([1, "two words"])"));
+    // click runs one frame, frames 2 two more.
+    EXPECT_EQ(lines[1]["time_ms"], 153);
+    // The start-up's trace lines come in the first line only.
+    EXPECT_FALSE(lines[0]["trace"].empty());
+}
+
+TEST_F(AppRun, ScriptWithoutDumpWritesToStandardOutput) {
+    write("play.txt", "frames 1\n");
+    ASSERT_EQ(run("--headless --script '" + file("play.txt") + "'"), 0) << read("err.txt");
+    auto lines = jsonLines(read("out.txt"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["time_ms"], 0);
+}
+
+TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
+    struct Case {
+        std::string script;
+        std::string where;
+    } cases[] = {
+        {"wait 10\njump 3\n", "line 2"},
+        {"# fine\nwait -5\n", "line 2"},
+        {"click 10\n", "line 1"},
+        {"frames 1.5\n", "line 1"},
+        {"wait 1\nset SELEZ {not json\n", "line 2"},
+        {"tap 1 0\n", "line 1"},
+        {"dump now\n", "line 1"},
+        {"wait 1\n\ngoto noSuchScene\n", "line 3"},
+        {"tap noSuchActor\n", "line 1"},
+    };
+    for (const Case& c : cases) {
+        write("bad.txt", c.script);
+        EXPECT_EQ(run("--headless --script '" + file("bad.txt") + "'"), 2) << c.script;
+        EXPECT_NE(read("err.txt").find(c.where), std::string::npos) << c.script << "\n" << read("err.txt");
+    }
+}
+
+TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
+    const char* cases[] = {"--bogus", "--after 100", "--screenshot x.png", "--screenshot x.png --after soon",
+                           "--after -1 --screenshot x.png", "--lang", "--lang 'e n'", "--dump x.jsonl",
+                           "stray", "--assets /nonexistent-swingmere-assets"};
+    for (const char* args : cases) {
+        EXPECT_EQ(run(args), 2) << args;
+        std::string err = read("err.txt");
+        EXPECT_FALSE(err.empty()) << args;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
+    }
+}
+
+TEST_F(AppRun, HelpNamesEveryOption) {
+    ASSERT_EQ(run("--help"), 0);
+    std::string help = read("out.txt");
+    for (const char* opt : {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump"})
+        EXPECT_NE(help.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace
