@@ -1,0 +1,28 @@
+#include "core/actor_events_698.h"
+
+#include "core/give_item.h"
+#include "engine/engine.h"
+
+namespace core {
+
+void ActorEvents_698::init() {
+    if (eng::looseEq(objMapEntry(engine(), actor()->typeName()), eng::Value(0))) {
+        scene().recycle(self());
+        return;
+    }
+    onMouse([this](int state) {
+        if (state == 5) release();
+    });
+}
+
+void ActorEvents_698::release() {
+    const std::string key = actor()->typeName();
+    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!eng::looseEq(objMapEntry(engine(), key), eng::Value(1))) return;
+    if (!eng::looseEq(objMapEntry(engine(), "quadretto"), eng::Value(0))) return;
+    setObjMapEntry(engine(), key, eng::Value(0));
+    giveItem(engine(), key);
+    scene().recycle(self());
+}
+
+}  // namespace core

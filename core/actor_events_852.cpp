@@ -1,0 +1,26 @@
+#include "core/actor_events_852.h"
+
+#include "core/give_item.h"
+#include "engine/engine.h"
+
+namespace core {
+
+void ActorEvents_852::init() {
+    if (objMapIsZero(engine(), actor()->typeName())) {
+        scene().recycle(self());
+        return;
+    }
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void ActorEvents_852::press() {
+    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!objMapIsZero(engine(), "sportelloFiore")) return;
+    setObjMapEntry(engine(), "chiaveQ", eng::Value(0));
+    giveItem(engine(), "chiavelab");
+    scene().recycle(self());
+}
+
+}  // namespace core

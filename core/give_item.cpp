@@ -1,0 +1,37 @@
+#include "core/give_item.h"
+
+#include "engine/engine.h"
+
+namespace core {
+
+eng::Value objMapEntry(eng::Engine& engine, const std::string& key) {
+    eng::MapPtr map = engine.attributes().get("objMap").map();
+    return map ? map->get(key) : eng::Value();
+}
+
+void setObjMapEntry(eng::Engine& engine, const std::string& key, eng::Value v) {
+    eng::Value& slot = engine.game("objMap");
+    if (!slot.isMap()) slot = eng::Value::newMap();
+    slot.map()->set(key, std::move(v));
+}
+
+bool objMapIsZero(eng::Engine& engine, const std::string& key) {
+    return eng::looseEq(objMapEntry(engine, key), eng::Value("0"));
+}
+
+eng::ListPtr inventoryListOf(eng::Engine& engine) {
+    eng::Value& slot = engine.game("inventario" + engine.attributes().get("quenmar").text());
+    if (!slot.isList()) slot = eng::Value::newList();
+    return slot.list();
+}
+
+void giveItem(eng::Engine& engine, const std::string& key) {
+    inventoryListOf(engine)->push_back(eng::Value(key));
+    eng::Scene* scene = engine.scene();
+    if (!scene) return;
+    scene->sendEvent("invB", "refresh");
+    scene->setAttribute("invB", "TXT", eng::Value(key));
+    scene->sendEvent("invB", "write");
+}
+
+}  // namespace core
