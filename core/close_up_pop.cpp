@@ -1,0 +1,121 @@
+#include "core/close_up_pop.h"
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/text_assets.h"
+
+namespace core {
+
+namespace {
+constexpr int kNavigationGroup = 5;
+constexpr int kClickSound = 380;
+constexpr int kLinesFont = 658;
+constexpr int kKoreanLinesFont = 659;
+
+void setGroupOpacity(eng::Scene& scene, int group, double opacity) {
+    for (const eng::ActorRef& a : scene.actorsOfGroup(group))
+        if (a) a->setOpacity(opacity);
+}
+}  // namespace
+
+void ActorEvents_223::init() {
+    game("SELEZ") = "POPUP";
+    after(100, [this] { abi = true; });
+    setGroupOpacity(scene(), kNavigationGroup, 0.1);
+    // The creator sets the animation right after creating it.
+    after(20, [this] { fillLines(); });
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+}
+
+void ActorEvents_223::readRows(const std::string& file) {
+    const std::string text = engine().readText(file);
+    eng::ListPtr rows = testoL.list();
+    if (!rows) {
+        testoL = eng::Value::newList();
+        rows = testoL.list();
+    }
+    rows->clear();
+    for (const std::string& r : eng::rows(text)) rows->push_back(eng::Value(r));
+}
+
+void ActorEvents_223::fillLines() {
+    if (!actor()) return;
+    const std::string& anim = actor()->animation();
+    const std::string lang = engine().attributes().get("LENGUAGE").text();
+    auto rowText = [&](long i) {
+        std::string r;
+        if (eng::ListPtr rows = testoL.list(); rows && i >= 0 && size_t(i) < rows->size())
+            r = (*rows)[size_t(i)].text();
+        return eng::Value(eng::toCodePointForm(r));
+    };
+    if (anim == "lista") {
+        readRows(lang + "testi" + engine().attributes().get("quenmar").text() + ".txt");
+        testo = rowText(1);
+        testo2 = rowText(9);
+        testo3 = rowText(10);
+        testo4 = rowText(11);
+        testo5 = rowText(12);
+        testo6 = rowText(13);
+        testo7 = rowText(24);
+    } else if (anim == "quadroFounder") {
+        readRows(lang + "testi.txt");
+        testo = rowText(49);
+    } else if (anim == "cartellaCella") {
+        readRows(lang + "testi.txt");
+        testo = rowText(50);
+        testo2 = rowText(51);
+        testo3 = rowText(52);
+        testo4 = rowText(53);
+        testo5 = rowText(54);
+        testo6 = rowText(55);
+    }
+}
+
+void ActorEvents_223::press() {
+    if (!abi.boolean()) return;
+    const double mx = engine().pointerX(), my = engine().pointerY();
+    if (!(mx > actor()->x() + kCloseFromLeft && my < actor()->y() + kCloseHeight)) return;
+    engine().playSound(kClickSound);
+    setGroupOpacity(scene(), kNavigationGroup, 1);
+    game("pointerDraw") = true;
+    scene().sendEvent("invB", "SELEZ");  // invB clears the selection 100 ms later
+    scene().recycle(self());
+}
+
+void ActorEvents_223::draw(eng::Graphics& g) {
+    eng::Actor* me = actor();
+    if (!me) return;
+    g.toScreen();
+    g.setColor(plat::Color{0, 0, 0, 255});
+    g.setOpacity(0.8);
+    g.fillRect(0, 0, 800, 500);  // 20 more than the stage is high
+    g.setOpacity(1);
+    g.drawActorImage(*me, me->x(), me->y());
+
+    const std::string lang = engine().attributes().get("LENGUAGE").text();
+    g.setFont(lang == "KO" ? kKoreanLinesFont : kLinesFont);
+    if (me->animation() != "lista") return;
+    auto line = [&](const char* prefix, const eng::Value& text, double dx, double dy) {
+        g.drawString(prefix + text.text(), me->x() + dx, me->y() + dy);
+    };
+    if (lang == "RU") {
+        // Row 10 comes fifth in Russian, and row 24 follows as a sixth line.
+        line("-", testo2, 160, 50);
+        line("-", testo4, 160, 95);
+        line("-", testo5, 160, 140);
+        line("-", testo6, 160, 185);
+        line("-", testo3, 160, 230);
+        line(" ", testo7, 160, 265);
+    } else {
+        line("-", testo2, 160, 70);
+        line("-", testo3, 160, 115);
+        line("-", testo4, 160, 160);
+        line("-", testo5, 160, 205);
+        line("-", testo6, 160, 250);
+    }
+}
+
+}  // namespace core

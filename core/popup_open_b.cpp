@@ -1,0 +1,22 @@
+#include "core/popup_open_b.h"
+
+#include "engine/engine.h"
+
+namespace core {
+
+void POPupOpenB::init() {
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void POPupOpenB::press() {
+    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    counter = 0;
+    counter = counter.number() + double(scene().actorsOfType(223).size());
+    if (counter.number() != 0) return;  // one close-up at a time
+    eng::ActorRef view = scene().createActor(223, 141, 42, eng::Place::Front);
+    if (view && actor()) view->setAnimation(actor()->typeName());
+}
+
+}  // namespace core
