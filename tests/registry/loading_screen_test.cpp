@@ -1,0 +1,122 @@
+// The loading screen: drawn while no scene exists, its own picture under a 63 x 15 bar with a
+// 1-pixel border near the bottom, and a press on it opening the maker's page.
+#include <gtest/gtest.h>
+
+#include <variant>
+#include <vector>
+
+#include "engine/engine.h"
+#include "platform/frame_clock.h"
+#include "platform/test/test_platform.h"
+#include "registry/loading_screen.h"
+#include "registry/my_assets.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+using registry::LoadingScreen;
+
+std::vector<plat::ShapeItem> shapes(const plat::DisplayList& list) {
+    std::vector<plat::ShapeItem> out;
+    for (const auto& item : list.items)
+        if (auto* s = std::get_if<plat::ShapeItem>(&item.what)) out.push_back(*s);
+    return out;
+}
+
+class LoadingScreenShown : public ::testing::Test {
+protected:
+    void SetUp() override { registry::installLoadingScreen(engine, "https://example.com/maker"); }
+    void frame() {
+        platform.setTime(plat::frameTimeMicros(engine.frameIndex() + 1));
+        engine.frame();
+    }
+    testing_support::TempDir assets, data;
+    plat::TestPlatform platform{assets.path(), data.path()};
+    eng::Engine engine{platform};
+};
+
+TEST_F(LoadingScreenShown, FillsTheStageWithItsOwnPicture) {
+    frame();
+    const auto& items = engine.displayList().items;
+    ASSERT_FALSE(items.empty());
+    auto* pic = std::get_if<plat::ImageItem>(&items.front().what);
+    ASSERT_NE(pic, nullptr) << "the picture comes first, under the bar";
+    ASSERT_NE(pic->image, nullptr);
+    EXPECT_EQ(pic->image->width, 800);
+    EXPECT_EQ(pic->image->height, 480);
+    EXPECT_EQ(pic->x, 0);
+    EXPECT_EQ(pic->y, 0);
+    EXPECT_EQ(pic->w, 800);
+    EXPECT_EQ(pic->h, 480);
+    EXPECT_EQ(pic->srcW, 800);
+    EXPECT_EQ(pic->srcH, 480);
+    // Opaque everywhere, so nothing of an earlier frame shows through.
+    for (size_t i = 3; i < pic->image->rgba.size(); i += 4) ASSERT_EQ(pic->image->rgba[i], 255) << i / 4;
+}
+
+TEST_F(LoadingScreenShown, ShowsTheLastReportedPercentageInABorderedBar) {
+    struct Case {
+        int percent;
+        double filled;  // of the 61 pixels inside the border
+    };
+    for (Case c : {Case{0, 0}, Case{15, 9}, Case{41, 25}, Case{99, 60}, Case{100, 61}}) {
+        engine.reportProgress(c.percent);
+        frame();
+        std::vector<plat::ShapeItem> s = shapes(engine.displayList());
+        SCOPED_TRACE(c.percent);
+        ASSERT_GE(s.size(), 2u);
+        // Border: the 63 x 15 box near the bottom edge; inside it, a 1-pixel inset track.
+        EXPECT_EQ(s[0].x, LoadingScreen::kBarX);
+        EXPECT_EQ(s[0].y, LoadingScreen::kBarY);
+        EXPECT_EQ(s[0].w, 63);
+        EXPECT_EQ(s[0].h, 15);
+        EXPECT_EQ(s[1].x, s[0].x + 1);
+        EXPECT_EQ(s[1].y, s[0].y + 1);
+        EXPECT_EQ(s[1].w, 61);
+        EXPECT_EQ(s[1].h, 13);
+        EXPECT_NE(s[0].color, s[1].color);
+        if (c.filled == 0) {
+            EXPECT_EQ(s.size(), 2u);
+        } else {
+            ASSERT_EQ(s.size(), 3u);
+            EXPECT_EQ(s[2].x, s[1].x);
+            EXPECT_EQ(s[2].y, s[1].y);
+            EXPECT_EQ(s[2].w, c.filled);
+            EXPECT_EQ(s[2].h, 13);
+        }
+    }
+    EXPECT_GT(LoadingScreen::kBarY + 15, 480 - 60);
+    EXPECT_LE(LoadingScreen::kBarY + 15, 480);
+}
+
+TEST_F(LoadingScreenShown, APressOpensTheMakersPageOnlyWhileItShows) {
+    platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
+    platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
+    frame();
+    ASSERT_EQ(platform.urls.size(), 1u);
+    EXPECT_EQ(platform.urls[0].url, "https://example.com/maker");
+    EXPECT_TRUE(platform.urls[0].opened);
+
+    // Once a scene runs, the loading screen is gone and so is its link.
+    engine.addScene(48, "splash");
+    engine.setSceneData(48, "{}");
+    ASSERT_TRUE(engine.enterScene(48));
+    platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
+    platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
+    frame();
+    EXPECT_EQ(platform.urls.size(), 1u);
+}
+
+TEST(LoadingScreen, TheStartUpHandsItToTheEngine) {
+    testing_support::TempDir assets, data;
+    plat::TestPlatform platform(assets.path(), data.path());
+    auto engine = registry::startGame(platform);
+    ASSERT_TRUE(engine->loadingScreen);
+    plat::DisplayList list;
+    engine->loadingScreen(list);
+    std::vector<plat::ShapeItem> s = shapes(list);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[2].w, 60);  // the last report, 99
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The start-up as a whole: its steps in order in the trace log, the game-portal connection,
+// secrets kept out of every log and save, and uncaught errors logged while the game goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/script.h"
+#include "platform/frame_clock.h"
+#include "registry/my_assets.h"
+#include "registry/portal_client.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUp : public ::testing::Test {
+protected:
+    void start(const registry::Settings& settings = {}) {
+        engine = registry::startGame(platform, settings, portal);
+        ASSERT_TRUE(engine);
+    }
+    void advanceFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            platform.setTime(plat::frameTimeMicros(engine->frameIndex() + 1));
+            engine->frame();
+            platform.present(engine->displayList());
+        }
+    }
+    // Index of the first trace line containing `part`, -1 when none.
+    int traceIndex(const std::string& part) const {
+        for (size_t i = 0; i < platform.traces.size(); ++i)
+            if (platform.traces[i].find(part) != std::string::npos) return int(i);
+        return -1;
+    }
+    std::string allTraces() const {
+        std::string s;
+        for (const auto& t : platform.traces) s += t + "\n";
+        return s;
+    }
+
+    testing_support::TempDir data;
+    testing_support::FixturePlatform platform{SWINGMERE_ASSET_ROOT, data.path()};
+    registry::PortalClient portal;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(StartUp, AHeadlessRunTracesTheStartUpThenEntersTheSplash) {
+    start();
+    advanceFrames(65);
+    const std::vector<std::string> steps = {
+        "start-up: Swingmere, release mode off",
+        "start-up: game portal not connected (no application id)",
+        "start-up: stage 800x480, screen 800x480, dpi 96, max scale 1, image folder 1x, scale factor 1, "
+        "display scale 1x1 at 0,0",
+        "scene start: 48 splash",
+    };
+    int previous = -1;
+    for (const auto& step : steps) {
+        int at = traceIndex(step);
+        EXPECT_GT(at, previous) << "missing or out of order: " << step << "\n" << allTraces();
+        previous = at;
+    }
+    // The same lines reach the log file beside the save.
+    std::ifstream log(fs::path(data.path()) / "swingmere.log");
+    std::stringstream logText;
+    logText << log.rdbuf();
+    for (const auto& step : steps) EXPECT_NE(logText.str().find(step), std::string::npos) << step;
+
+    ASSERT_FALSE(platform.scaleModes.empty());
+    EXPECT_EQ(platform.scaleModes.front(), plat::ScaleMode::NoScaleTopLeft);
+    EXPECT_TRUE(engine->keyboardEnabled);
+    EXPECT_FALSE(engine->releaseMode);
+}
+
+TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgress) {
+    start();
+    const auto& reports = engine->progressReports();
+    ASSERT_EQ(reports.size(), 167u + 29u);
+    EXPECT_EQ(reports.front(), 15);
+    EXPECT_EQ(reports[166], 41);
+    EXPECT_EQ(reports[167], 90);
+    EXPECT_EQ(reports.back(), 99);
+    for (int p : reports) {
+        EXPECT_FALSE(p > 41 && p < 90) << p;
+        EXPECT_NE(p, 100);
+    }
+    // Every picture is fetched before the resource data are read, and those before the splash.
+    EXPECT_EQ(platform.imagesLoaded.front(), "assets/graphics/1x/sprite-1027-0.png");
+    const auto& texts = platform.textsRead;
+    auto data = std::find(texts.begin(), texts.end(), "assets/data/resources.json");
+    auto splash = std::find(texts.begin(), texts.end(), "assets/data/scenes/48.json");
+    auto lastFont = std::find(texts.begin(), texts.end(), "assets/graphics/1x/font-505.fnt");
+    ASSERT_NE(data, texts.end());
+    ASSERT_NE(lastFont, texts.end());
+    EXPECT_LT(lastFont, data);
+    EXPECT_LT(data, splash);
+    EXPECT_EQ(engine->resourceMap().size(), 322u);
+}
+
+TEST_F(StartUp, LeavesThePortalUnconnectedWithoutAnApplicationId) {
+    registry::Settings settings;
+    settings.portalKey = "a key with no id";
+    start(settings);
+    EXPECT_EQ(portal.connectCalls(), 0);
+    EXPECT_FALSE(portal.connected());
+}
+
+TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
+    const std::string id = "portal-app-7f3c";
+    const std::string secret = "Zq8TnW3kLp0vXr5YbC2mHd7sJf9gAe1u";
+    registry::Settings settings;
+    settings.portalAppId = id;
+    settings.portalKey = id + " " + secret;
+    start(settings);
+    EXPECT_EQ(portal.connectCalls(), 1);
+    EXPECT_TRUE(portal.connected());
+    EXPECT_TRUE(portal.keyGiven());
+    EXPECT_GE(traceIndex("start-up: game portal connected"), 0);
+
+    // Play on into a room long enough for its autosave, and save once more for good measure.
+    advanceFrames(30);
+    ASSERT_TRUE(engine->enterScene(102));
+    advanceFrames(30);
+    engine->attributes().save(platform, [&](const std::string& l) { engine->trace(l); });
+    ASSERT_TRUE(platform.readData(eng::GameAttributes::kSlotFile).has_value());
+
+    EXPECT_EQ(allTraces().find(secret), std::string::npos);
+    EXPECT_EQ(allTraces().find(id), std::string::npos);
+    for (const auto& file : fs::directory_iterator(data.path())) {
+        std::ifstream in(file.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str().find(secret), std::string::npos) << file.path();
+        EXPECT_EQ(text.str().find(id), std::string::npos) << file.path();
+    }
+}
+
+// A behaviour that fails in its own start, after scheduling a task.
+class FailingStart : public eng::Script {
+public:
+    void init() override {
+        after(50, [this] { game("failingStartTaskRan") = true; });
+        throw std::runtime_error("the dials are jammed");
+    }
+};
+
+TEST_F(StartUp, AnUncaughtErrorIsTracedWithWhereItCameFromAndPlayGoesOn) {
+    start();
+    engine->scripts().behaviour<FailingStart>("failingStart");
+    engine->setSceneData(66, R"({"behaviours": [{"name": "failingStart", "values": {}}]})");
+    ASSERT_TRUE(engine->enterScene(66));
+    int at = traceIndex("the dials are jammed");
+    ASSERT_GE(at, 0) << allTraces();
+    EXPECT_NE(platform.traces[at].find("failingStart"), std::string::npos) << platform.traces[at];
+    EXPECT_NE(platform.traces[at].find("init"), std::string::npos) << platform.traces[at];
+
+    advanceFrames(10);
+    EXPECT_TRUE(engine->game("failingStartTaskRan").boolean());
+    EXPECT_EQ(engine->scene()->id(), 66);
+}
+
+}  // namespace
