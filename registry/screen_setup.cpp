@@ -11,7 +11,8 @@ namespace {
 
 // The value of attribute `name` inside one tag's text, or "" when absent.
 std::string attribute(std::string_view tag, std::string_view name) {
-    std::string pattern = " " + std::string(name) + "=\"";
+    std::string pattern(" ");
+    pattern.append(name).append("=\"");
     size_t at = tag.find(pattern);
     if (at == std::string_view::npos) return "";
     size_t begin = at + pattern.size();
