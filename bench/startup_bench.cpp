@@ -13,12 +13,14 @@
 namespace {
 
 void BM_StartGame(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "swingmere-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "swingmere-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot make a data folder");
         return;
     }
-    if (!std::filesystem::exists(std::string(SWINGMERE_ASSET_ROOT) + "/assets/graphics/1x/sprite-1027-0.png")) {
+    if (!std::filesystem::exists(std::string(SWINGMERE_ASSET_ROOT) +
+                                 "/assets/graphics/1x/sprite-1027-0.png")) {
         state.SkipWithError("the generated pictures are missing; build the assets target first");
         return;
     }

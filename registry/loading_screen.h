@@ -14,7 +14,7 @@ class Engine;
 namespace registry {
 
 class LoadingScreen {
-public:
+  public:
     static constexpr int kBarX = 368, kBarY = 440, kBarWidth = 63, kBarHeight = 15;
 
     LoadingScreen();
@@ -22,7 +22,7 @@ public:
     void draw(plat::DisplayList& list, int percent) const;
     const plat::ImagePtr& picture() const { return picture_; }
 
-private:
+  private:
     plat::ImagePtr picture_;
 };
 

@@ -61,7 +61,8 @@ void MyAssets::loadScenes() {
     }
 }
 
-std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings, PortalClient& portal) {
+std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings,
+                                       PortalClient& portal) {
     // Top-left alignment, no scaling.
     platform.setScaleMode(plat::ScaleMode::NoScaleTopLeft);
 
@@ -81,7 +82,8 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
     ScreenConfig config = screenConfig();
     Screen screen{plat::kStageWidth, plat::kStageHeight, 96};
     auto gameXml = platform.readText("assets/data/game.xml");
-    ScreenSetup setup = setUpScreen(config, screen, readImageScales(gameXml ? *gameXml : std::string()));
+    ScreenSetup setup =
+        setUpScreen(config, screen, readImageScales(gameXml ? *gameXml : std::string()));
     startUpTrace(platform, stageFacts(config, screen, setup));
 
     auto engine = std::make_unique<eng::Engine>(platform);

@@ -25,7 +25,7 @@ struct SceneRow {
 // The registry: the game's configuration as class constants, and the object the start-up makes
 // once to bind the controls and fill the resource map and the scene table.
 class MyAssets {
-public:
+  public:
     static constexpr bool landscape = true;
     static constexpr bool autorotate = true;
     static constexpr int scaleMode = 0;
@@ -50,21 +50,46 @@ public:
     // Each control is bound to exactly one key code. Only "BackB" has listeners, and they do
     // nothing: no key has an effect in the game.
     static constexpr std::array<ControlBinding, 8> controls{{
-        {"up", 38}, {"down", 40}, {"left", 37}, {"right", 39},
-        {"action1", 90}, {"action2", 88}, {"enter", 13}, {"BackB", 27},
+        {"up", 38},
+        {"down", 40},
+        {"left", 37},
+        {"right", 39},
+        {"action1", 90},
+        {"action2", 88},
+        {"enter", 13},
+        {"BackB", 27},
     }};
 
     static constexpr std::array<SceneRow, 29> scenes{{
-        {66, "fineCornice"},   {10, "menu"},          {85, "ufficioG"},
-        {86, "puzzleScrivania"}, {87, "puzzleArDei"}, {88, "stanzaOmicidio1"},
-        {89, "corridoio2"},    {90, "salaMusica"},    {92, "camino"},
-        {93, "cucinaSCENE"},   {94, "piatti"},        {95, "stanzaTollard"},
-        {96, "puzzleCORR2"},   {97, "TicTacToe"},     {98, "cantinaSecret"},
-        {99, "specchioPUZZLE"}, {100, "carteSCENE"},  {102, "STARTtollard"},
-        {103, "Piano"},        {104, "jokeRoom"},     {105, "introcasa"},
-        {106, "cucinaINTRO"},  {107, "stanzaOmicidioINTRO"}, {108, "salaMusicaINTRO"},
-        {45, "lingue"},        {109, "fin"},          {46, "creditR"},
-        {48, "splash"},        {63, "introCornice"},
+        {66, "fineCornice"},
+        {10, "menu"},
+        {85, "ufficioG"},
+        {86, "puzzleScrivania"},
+        {87, "puzzleArDei"},
+        {88, "stanzaOmicidio1"},
+        {89, "corridoio2"},
+        {90, "salaMusica"},
+        {92, "camino"},
+        {93, "cucinaSCENE"},
+        {94, "piatti"},
+        {95, "stanzaTollard"},
+        {96, "puzzleCORR2"},
+        {97, "TicTacToe"},
+        {98, "cantinaSecret"},
+        {99, "specchioPUZZLE"},
+        {100, "carteSCENE"},
+        {102, "STARTtollard"},
+        {103, "Piano"},
+        {104, "jokeRoom"},
+        {105, "introcasa"},
+        {106, "cucinaINTRO"},
+        {107, "stanzaOmicidioINTRO"},
+        {108, "salaMusicaINTRO"},
+        {45, "lingue"},
+        {109, "fin"},
+        {46, "creditR"},
+        {48, "splash"},
+        {63, "introCornice"},
     }};
 
     // The progress reported after scene row i: 90 + floor(i * 10 / rows), never 100.
@@ -80,13 +105,14 @@ public:
     // Fills the scene table, reporting the progress after each row.
     void loadScenes();
 
-private:
+  private:
     eng::Engine& engine_;
 };
 
 // Starts the game on a platform: returns the engine, already in the initial scene. `portal`
 // is the game-portal client start-up connects (when the settings name an application id).
-std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings, PortalClient& portal);
+std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings,
+                                       PortalClient& portal);
 std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings = {});
 
 }  // namespace registry

@@ -6,7 +6,7 @@
 namespace registry {
 
 class PortalClient {
-public:
+  public:
     // Connects when the application id is not empty; returns whether it did.
     bool connect(const std::string& appId, const std::string& key);
 
@@ -14,7 +14,7 @@ public:
     int connectCalls() const { return connectCalls_; }
     bool keyGiven() const { return keyGiven_; }
 
-private:
+  private:
     bool connected_ = false;
     bool keyGiven_ = false;
     int connectCalls_ = 0;

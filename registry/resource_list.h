@@ -10,9 +10,9 @@ namespace registry {
 enum class ResourceKind { Sprite, Background, Font, Tileset };
 
 struct ResourceFile {
-    std::string name;  // "sprite-22-16.png"
-    std::string key;   // "22-16.png": the name without its kind word
-    bool text = false; // a font descriptor; everything else is an image
+    std::string name;   // "sprite-22-16.png"
+    std::string key;    // "22-16.png": the name without its kind word
+    bool text = false;  // a font descriptor; everything else is an image
 };
 
 struct ResourceEntry {
@@ -32,6 +32,8 @@ const std::vector<ResourceEntry>& resourceList();
 inline constexpr int kResourceCount = 310;
 
 // The progress reported after the entry with 0-based index n: 15 + floor(50 n / 310).
-constexpr int resourceProgress(int n) { return 15 + 50 * n / kResourceCount; }
+constexpr int resourceProgress(int n) {
+    return 15 + 50 * n / kResourceCount;
+}
 
 }  // namespace registry

@@ -33,9 +33,11 @@ std::vector<ImageScale> readImageScales(std::string_view xml) {
     std::vector<ImageScale> out;
     size_t open = xml.find("<imageScales>");
     size_t close = xml.find("</imageScales>");
-    if (open == std::string_view::npos || close == std::string_view::npos || close < open) return out;
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
+        return out;
     std::string_view block = xml.substr(open, close - open);
-    for (size_t at = block.find("<scale "); at != std::string_view::npos; at = block.find("<scale ", at + 1)) {
+    for (size_t at = block.find("<scale "); at != std::string_view::npos;
+         at = block.find("<scale ", at + 1)) {
         size_t end = block.find('>', at);
         if (end == std::string_view::npos) break;
         std::string_view tag = block.substr(at, end - at);
@@ -48,7 +50,8 @@ std::vector<ImageScale> readImageScales(std::string_view xml) {
     return out;
 }
 
-ScreenSetup setUpScreen(const ScreenConfig& config, const Screen& screen, const std::vector<ImageScale>& scales) {
+ScreenSetup setUpScreen(const ScreenConfig& config, const Screen& screen,
+                        const std::vector<ImageScale>& scales) {
     ScreenSetup out;
     out.stageWidth = config.stageWidth;
     out.stageHeight = config.stageHeight;
@@ -116,11 +119,12 @@ ScreenSetup setUpScreen(const ScreenConfig& config, const Screen& screen, const 
 }
 
 std::string stageFacts(const ScreenConfig& config, const Screen& screen, const ScreenSetup& setup) {
-    return "stage " + std::to_string(setup.stageWidth) + "x" + std::to_string(setup.stageHeight) + ", screen " +
-           std::to_string(screen.width) + "x" + std::to_string(screen.height) + ", dpi " + number(screen.dpi) +
-           ", max scale " + number(config.maxScale) + ", image folder " + setup.imageFolder + ", scale factor " +
-           number(setup.scaleFactor) + ", display scale " + number(setup.scaleX) + "x" + number(setup.scaleY) +
-           " at " + number(setup.x) + "," + number(setup.y);
+    return "stage " + std::to_string(setup.stageWidth) + "x" + std::to_string(setup.stageHeight) +
+           ", screen " + std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+           ", dpi " + number(screen.dpi) + ", max scale " + number(config.maxScale) +
+           ", image folder " + setup.imageFolder + ", scale factor " + number(setup.scaleFactor) +
+           ", display scale " + number(setup.scaleX) + "x" + number(setup.scaleY) + " at " +
+           number(setup.x) + "," + number(setup.y);
 }
 
 }  // namespace registry

@@ -27,7 +27,8 @@ struct Screen {
 
 struct ScreenConfig {
     bool landscape = true;
-    int scaleMode = 0;  // 0 whole-number, 1 full screen, 2 stretch, 3 letterbox, 4 fill, 5 fit full screen
+    int scaleMode =
+        0;  // 0 whole-number, 1 full screen, 2 stretch, 3 letterbox, 4 fill, 5 fit full screen
     int stageWidth = 800, stageHeight = 480;
     double gameScale = 1, maxScale = 1;
     bool fullScreen = false;
@@ -36,14 +37,15 @@ struct ScreenConfig {
 
 struct ScreenSetup {
     bool scalingPath = false;
-    double scaleFactor = 1;    // the engine's scale factor
-    std::string imageFolder;   // the scale segment of every graphics path
+    double scaleFactor = 1;                   // the engine's scale factor
+    std::string imageFolder;                  // the scale segment of every graphics path
     int stageWidth = 800, stageHeight = 480;  // the clip rectangle from 0, 0
     double scaleX = 1, scaleY = 1;            // screen pixels per stage unit
     double x = 0, y = 0;                      // the stage's top-left on the screen
 };
 
-ScreenSetup setUpScreen(const ScreenConfig& config, const Screen& screen, const std::vector<ImageScale>& scales);
+ScreenSetup setUpScreen(const ScreenConfig& config, const Screen& screen,
+                        const std::vector<ImageScale>& scales);
 
 // The start-up's trace of the stage facts (sizes, dpi, maximum scale, folder, scale factors).
 std::string stageFacts(const ScreenConfig& config, const Screen& screen, const ScreenSetup& setup);

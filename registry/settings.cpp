@@ -42,8 +42,10 @@ Settings parseSettings(std::string_view ini, Settings base) {
         if (eq == std::string_view::npos) continue;
         std::string_view name = trim(line.substr(0, eq));
         std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        assign(base, section.empty() ? std::string(name) : section + "." + std::string(name), std::string(value));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        assign(base, section.empty() ? std::string(name) : section + "." + std::string(name),
+               std::string(value));
     }
     return base;
 }

@@ -13,9 +13,10 @@ class Platform;
 namespace registry {
 
 struct Settings {
-    std::string portalAppId;                           // [portal] app_id, SWINGMERE_PORTAL_ID
-    std::string portalKey;                             // [portal] key, SWINGMERE_PORTAL_KEY (a secret)
-    std::string makerUrl = "https://example.com/maker";  // [links] loading_screen, SWINGMERE_MAKER_URL
+    std::string portalAppId;  // [portal] app_id, SWINGMERE_PORTAL_ID
+    std::string portalKey;    // [portal] key, SWINGMERE_PORTAL_KEY (a secret)
+    std::string makerUrl =
+        "https://example.com/maker";  // [links] loading_screen, SWINGMERE_MAKER_URL
 };
 
 inline constexpr const char* kSettingsFile = "swingmere.ini";

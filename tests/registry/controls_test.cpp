@@ -21,8 +21,9 @@ TEST_F(Controls, BindsEightControlsInOrderEachToOneKey) {
         std::string name;
         int code;
     };
-    const std::vector<Binding> expected = {{"up", 38},     {"down", 40},    {"left", 37},  {"right", 39},
-                                           {"action1", 90}, {"action2", 88}, {"enter", 13}, {"BackB", 27}};
+    const std::vector<Binding> expected = {{"up", 38},    {"down", 40},    {"left", 37},
+                                           {"right", 39}, {"action1", 90}, {"action2", 88},
+                                           {"enter", 13}, {"BackB", 27}};
     const auto& controls = engine().controls();
     ASSERT_EQ(controls.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -46,13 +47,14 @@ std::string describe(const plat::DisplayList& list) {
     for (const auto& item : list.items) {
         s << item.drawer.actorType << '/' << item.drawer.script << ':';
         if (auto* i = std::get_if<plat::ImageItem>(&item.what))
-            s << "image " << i->x << ',' << i->y << ' ' << i->w << 'x' << i->h << " src " << i->srcX << ',' << i->srcY
-              << " o" << i->opacity;
+            s << "image " << i->x << ',' << i->y << ' ' << i->w << 'x' << i->h << " src " << i->srcX
+              << ',' << i->srcY << " o" << i->opacity;
         else if (auto* t = std::get_if<plat::TextItem>(&item.what))
-            s << "text " << t->font << ' ' << t->text << ' ' << t->x << ',' << t->y << " o" << t->opacity;
+            s << "text " << t->font << ' ' << t->text << ' ' << t->x << ',' << t->y << " o"
+              << t->opacity;
         else if (auto* r = std::get_if<plat::ShapeItem>(&item.what))
-            s << "shape " << int(r->shape) << ' ' << r->x << ',' << r->y << ' ' << r->w << 'x' << r->h << " o"
-              << r->opacity;
+            s << "shape " << int(r->shape) << ' ' << r->x << ',' << r->y << ' ' << r->w << 'x'
+              << r->h << " o" << r->opacity;
         s << '\n';
     }
     return s.str();
@@ -79,10 +81,12 @@ Outcome play(int sceneId, bool pressKeys) {
     Outcome o;
     o.scene = engine->scene() ? engine->scene()->id() : -1;
     o.switching = engine->switching();
-    for (const auto& [name, value] : engine->attributes().all()) o.attributes += name + "=" + eng::valueToJson(value) + ";";
+    for (const auto& [name, value] : engine->attributes().all())
+        o.attributes += name + "=" + eng::valueToJson(value) + ";";
     o.display = describe(engine->displayList());
     o.save = platform.readData(eng::GameAttributes::kSlotFile);
-    for (const auto& e : platform.sounds) o.sounds.push_back(std::to_string(int(e.kind)) + " " + e.path);
+    for (const auto& e : platform.sounds)
+        o.sounds.push_back(std::to_string(int(e.kind)) + " " + e.path);
     for (const auto& u : platform.urls) o.urls.push_back(u.url);
     o.traces = platform.traces;
     return o;

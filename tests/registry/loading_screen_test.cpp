@@ -1,5 +1,7 @@
 // The loading screen: drawn while no scene exists, its own picture under a 63 x 15 bar with a
 // 1-pixel border near the bottom, and a press on it opening the maker's page.
+#include "registry/loading_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <variant>
@@ -8,7 +10,6 @@
 #include "engine/engine.h"
 #include "platform/frame_clock.h"
 #include "platform/test/test_platform.h"
-#include "registry/loading_screen.h"
 #include "registry/my_assets.h"
 #include "tests/support/game_fixture.h"
 
@@ -24,7 +25,7 @@ std::vector<plat::ShapeItem> shapes(const plat::DisplayList& list) {
 }
 
 class LoadingScreenShown : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { registry::installLoadingScreen(engine, "https://example.com/maker"); }
     void frame() {
         platform.setTime(plat::frameTimeMicros(engine.frameIndex() + 1));
@@ -51,7 +52,8 @@ TEST_F(LoadingScreenShown, FillsTheStageWithItsOwnPicture) {
     EXPECT_EQ(pic->srcW, 800);
     EXPECT_EQ(pic->srcH, 480);
     // Opaque everywhere, so nothing of an earlier frame shows through.
-    for (size_t i = 3; i < pic->image->rgba.size(); i += 4) ASSERT_EQ(pic->image->rgba[i], 255) << i / 4;
+    for (size_t i = 3; i < pic->image->rgba.size(); i += 4)
+        ASSERT_EQ(pic->image->rgba[i], 255) << i / 4;
 }
 
 TEST_F(LoadingScreenShown, ShowsTheLastReportedPercentageInABorderedBar) {

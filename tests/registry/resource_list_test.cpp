@@ -1,12 +1,14 @@
 // The resource list: what is fetched, in which order, under which keys, and the progress it
 // reports. The asset folder is empty here: the list must run the same whether or not the
 // pictures exist, since it tests no fetch.
+#include "registry/resource_list.h"
+
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "engine/engine.h"
 #include "platform/test/test_platform.h"
 #include "registry/my_assets.h"
-#include "registry/resource_list.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ using registry::ResourceKind;
 
 // Notes every fetch with the number of progress reports made before it.
 class FetchRecorder : public plat::TestPlatform {
-public:
+  public:
     using plat::TestPlatform::TestPlatform;
     struct Fetch {
         std::string path;
@@ -43,7 +44,7 @@ public:
 };
 
 class ResourceListRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         platform.engine = &engine;
         registry::MyAssets assets(engine);
@@ -136,12 +137,13 @@ TEST_F(ResourceListRun, FetchesAFontsDescriptorThenItsGlyphImageWithOneReportAft
 TEST_F(ResourceListRun, StoresEveryFileUnderItsKeyEvenWhenTheFetchFindsNothing) {
     const eng::ResourceMap& map = engine.resourceMap();
     EXPECT_EQ(map.size(), 322u);
-    for (const char* key : {"457.png", "768.png", "22-0.png", "25-0.png", "457.fnt", "22-16.png", "183-75.png",
-                            "183-55.png", "224-18.png", "964-15.png", "1011-0.png"})
+    for (const char* key : {"457.png", "768.png", "22-0.png", "25-0.png", "457.fnt", "22-16.png",
+                            "183-75.png", "183-55.png", "224-18.png", "964-15.png", "1011-0.png"})
         EXPECT_TRUE(map.has(key)) << key;
     EXPECT_NE(map.text("457.fnt"), nullptr);  // a descriptor is stored as text
     // Keys carry no kind word, and an actor type's own id names no picture.
-    for (const char* absent : {"sprite-22-0.png", "font-457.fnt", "182-75.png", "183-0.png", "22-2.png", "456.fnt"})
+    for (const char* absent :
+         {"sprite-22-0.png", "font-457.fnt", "182-75.png", "183-0.png", "22-2.png", "456.fnt"})
         EXPECT_FALSE(map.has(absent)) << absent;
 }
 
@@ -185,14 +187,18 @@ TEST(ResourceList, GoesByIdModulo512WithTheKnownTies) {
         int id;
     };
     const Place places[] = {
-        {1, ResourceKind::Sprite, 1027},     {2, ResourceKind::Sprite, 1029},     {3, ResourceKind::Sprite, 1031},
-        {4, ResourceKind::Background, 523},  {5, ResourceKind::Background, 526},  {6, ResourceKind::Background, 533},
-        {7, ResourceKind::Sprite, 22},       {8, ResourceKind::Background, 25},   {22, ResourceKind::Font, 609},
-        {24, ResourceKind::Font, 612},       {25, ResourceKind::Font, 613},       {26, ResourceKind::Font, 615},
-        {28, ResourceKind::Font, 628},       {29, ResourceKind::Font, 629},       {30, ResourceKind::Font, 630},
-        {31, ResourceKind::Font, 631},       {32, ResourceKind::Font, 632},       {38, ResourceKind::Font, 658},
-        {39, ResourceKind::Font, 659},       {48, ResourceKind::Tileset, 768},    {130, ResourceKind::Font, 457},
-        {159, ResourceKind::Font, 502},      {162, ResourceKind::Font, 505},
+        {1, ResourceKind::Sprite, 1027},    {2, ResourceKind::Sprite, 1029},
+        {3, ResourceKind::Sprite, 1031},    {4, ResourceKind::Background, 523},
+        {5, ResourceKind::Background, 526}, {6, ResourceKind::Background, 533},
+        {7, ResourceKind::Sprite, 22},      {8, ResourceKind::Background, 25},
+        {22, ResourceKind::Font, 609},      {24, ResourceKind::Font, 612},
+        {25, ResourceKind::Font, 613},      {26, ResourceKind::Font, 615},
+        {28, ResourceKind::Font, 628},      {29, ResourceKind::Font, 629},
+        {30, ResourceKind::Font, 630},      {31, ResourceKind::Font, 631},
+        {32, ResourceKind::Font, 632},      {38, ResourceKind::Font, 658},
+        {39, ResourceKind::Font, 659},      {48, ResourceKind::Tileset, 768},
+        {130, ResourceKind::Font, 457},     {159, ResourceKind::Font, 502},
+        {162, ResourceKind::Font, 505},
     };
     for (const Place& p : places) {
         EXPECT_EQ(list[p.entry - 1].id, p.id) << "entry " << p.entry;
@@ -226,7 +232,8 @@ TEST(ResourceList, MatchesTheResourceData) {
         switch (e.kind) {
             case ResourceKind::Sprite:
                 ++listedSprites;
-                ASSERT_TRUE(sprites.count(e.id)) << "sprite " << e.id << " is not in the resource data";
+                ASSERT_TRUE(sprites.count(e.id))
+                    << "sprite " << e.id << " is not in the resource data";
                 EXPECT_EQ(sprites[e.id], e.animations) << "sprite " << e.id;
                 break;
             case ResourceKind::Background:

@@ -1,5 +1,7 @@
 // Screen set-up: the game's own configuration keeps the stage at scale 1 from the top left on
 // any screen; the scaling path, which it never takes, picks an image scale and applies a mode.
+#include "registry/screen_setup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "registry/my_assets.h"
-#include "registry/screen_setup.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ const std::vector<ImageScale> kAllScales = {
     {"1x", 1, true}, {"1.5x", 1.5, true}, {"2x", 2, true}, {"3x", 3, true}, {"4x", 4, true}};
 
 TEST(ScreenSetup, TheGamesConfigurationNeverScales) {
-    const Screen screens[] = {{800, 480, 96}, {1920, 1080, 160}, {480, 800, 320}, {320, 240, 72}, {3840, 2160, 96}};
+    const Screen screens[] = {
+        {800, 480, 96}, {1920, 1080, 160}, {480, 800, 320}, {320, 240, 72}, {3840, 2160, 96}};
     for (const Screen& s : screens) {
         ScreenSetup r = registry::setUpScreen(gameConfig(), s, kAllScales);
         EXPECT_FALSE(r.scalingPath) << s.width << "x" << s.height;
@@ -59,15 +61,15 @@ TEST(ScreenSetup, TheScalingPathAppliesEachMode) {
         int stageW, stageH;
     };
     const Case cases[] = {
-        {0, {1920, 1080, 96}, "2x", 2, 2, 160, 60, 800, 480},          // whole number, centred
-        {0, {1080, 1920, 96}, "2x", 2, 2, 160, 60, 800, 480},          // a portrait screen is turned
-        {0, {640, 400, 96}, "1x", 1, 1, -80, -40, 800, 480},           // never below 1
-        {1, {1920, 1080, 96}, "2x", 2, 2, 0, 0, 960, 540},             // full screen: the stage grows
-        {2, {1920, 1080, 96}, "2x", 2.4, 2.25, 0, 0, 800, 480},        // stretch
-        {3, {1920, 1080, 96}, "2x", 2.25, 2.25, 60, 0, 800, 480},      // letterbox
-        {4, {1920, 1080, 96}, "2x", 2.4, 2.4, 0, -36, 800, 480},       // fill, cropped
-        {5, {1920, 1080, 96}, "2x", 2.25, 2.25, 0, 0, 853, 480},       // fit, the stage grows
-        {3, {3200, 1920, 96}, "4x", 4, 4, 0, 0, 800, 480},             // the largest scale that fits
+        {0, {1920, 1080, 96}, "2x", 2, 2, 160, 60, 800, 480},      // whole number, centred
+        {0, {1080, 1920, 96}, "2x", 2, 2, 160, 60, 800, 480},      // a portrait screen is turned
+        {0, {640, 400, 96}, "1x", 1, 1, -80, -40, 800, 480},       // never below 1
+        {1, {1920, 1080, 96}, "2x", 2, 2, 0, 0, 960, 540},         // full screen: the stage grows
+        {2, {1920, 1080, 96}, "2x", 2.4, 2.25, 0, 0, 800, 480},    // stretch
+        {3, {1920, 1080, 96}, "2x", 2.25, 2.25, 60, 0, 800, 480},  // letterbox
+        {4, {1920, 1080, 96}, "2x", 2.4, 2.4, 0, -36, 800, 480},   // fill, cropped
+        {5, {1920, 1080, 96}, "2x", 2.25, 2.25, 0, 0, 853, 480},   // fit, the stage grows
+        {3, {3200, 1920, 96}, "4x", 4, 4, 0, 0, 800, 480},         // the largest scale that fits
     };
     for (const Case& c : cases) {
         ScreenConfig config = gameConfig();
@@ -75,8 +77,8 @@ TEST(ScreenSetup, TheScalingPathAppliesEachMode) {
         config.maxScale = 4;
         config.scaleMode = c.mode;
         ScreenSetup r = registry::setUpScreen(config, c.screen, kAllScales);
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + " on " + std::to_string(c.screen.width) + "x" +
-                     std::to_string(c.screen.height));
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " on " + std::to_string(c.screen.width) +
+                     "x" + std::to_string(c.screen.height));
         EXPECT_TRUE(r.scalingPath);
         EXPECT_EQ(r.imageFolder, c.folder);
         EXPECT_DOUBLE_EQ(r.scaleX, c.scaleX);
@@ -121,7 +123,9 @@ TEST(ScreenSetup, ReadsTheWebImageScalesFromTheProjectSettings) {
         EXPECT_EQ(scales[i].enabled, i == 0) << names[i];  // pictures exist only in 1x
     }
     EXPECT_TRUE(registry::readImageScales("").empty());
-    EXPECT_TRUE(registry::readImageScales("<game><scale name=\"2x\" factor=\"2\" web=\"true\"/></game>").empty());
+    EXPECT_TRUE(
+        registry::readImageScales("<game><scale name=\"2x\" factor=\"2\" web=\"true\"/></game>")
+            .empty());
 }
 
 }  // namespace

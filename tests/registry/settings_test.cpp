@@ -1,4 +1,6 @@
 // Deployment settings: the INI file, the environment over it, and the defaults.
+#include "registry/settings.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "platform/test/test_platform.h"
-#include "registry/settings.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -50,8 +51,10 @@ TEST(Settings, KeepsTheDefaultsForWhatTheFileLeavesOut) {
 }
 
 TEST(Settings, TheEnvironmentWinsWhenSetEvenEmpty) {
-    Settings file = registry::parseSettings("[portal]\napp_id = 1\nkey = k\n[links]\nloading_screen = https://a.example/\n");
-    std::map<std::string, std::string> env = {{"SWINGMERE_PORTAL_ID", "99"}, {"SWINGMERE_PORTAL_KEY", ""}};
+    Settings file = registry::parseSettings(
+        "[portal]\napp_id = 1\nkey = k\n[links]\nloading_screen = https://a.example/\n");
+    std::map<std::string, std::string> env = {{"SWINGMERE_PORTAL_ID", "99"},
+                                              {"SWINGMERE_PORTAL_KEY", ""}};
     Settings s = registry::applyEnvironment(file, [&](const char* name) -> const char* {
         auto it = env.find(name);
         return it == env.end() ? nullptr : it->second.c_str();
@@ -69,7 +72,8 @@ TEST(Settings, LoadsTheFileFromTheDataFolderThenTheEnvironment) {
     ::unsetenv("SWINGMERE_MAKER_URL");
     EXPECT_EQ(registry::loadSettings(platform).portalAppId, "");  // no file: the defaults
 
-    ASSERT_TRUE(platform.writeData(registry::kSettingsFile, "[portal]\napp_id = 7\nkey = 7 secret\n"));
+    ASSERT_TRUE(
+        platform.writeData(registry::kSettingsFile, "[portal]\napp_id = 7\nkey = 7 secret\n"));
     ::setenv("SWINGMERE_PORTAL_KEY", "7 other", 1);
     Settings s = registry::loadSettings(platform);
     ::unsetenv("SWINGMERE_PORTAL_KEY");

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class StartUp : public ::testing::Test {
-protected:
+  protected:
     void start(const registry::Settings& settings = {}) {
         engine = registry::startGame(platform, settings, portal);
         ASSERT_TRUE(engine);
@@ -57,7 +57,8 @@ TEST_F(StartUp, AHeadlessRunTracesTheStartUpThenEntersTheSplash) {
     const std::vector<std::string> steps = {
         "start-up: Swingmere, release mode off",
         "start-up: game portal not connected (no application id)",
-        "start-up: stage 800x480, screen 800x480, dpi 96, max scale 1, image folder 1x, scale factor 1, "
+        "start-up: stage 800x480, screen 800x480, dpi 96, max scale 1, image folder 1x, scale "
+        "factor 1, "
         "display scale 1x1 at 0,0",
         "scene start: 48 splash",
     };
@@ -144,7 +145,7 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
 
 // A behaviour that fails in its own start, after scheduling a task.
 class FailingStart : public eng::Script {
-public:
+  public:
     void init() override {
         after(50, [this] { game("failingStartTaskRan") = true; });
         throw std::runtime_error("the dials are jammed");
