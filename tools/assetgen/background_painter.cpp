@@ -124,7 +124,7 @@ void paintBricks(Canvas& c, Rgba colour, std::uint64_t seed) {
     for (int row = 0; row * 30 < c.height(); ++row)
         for (int col = -1; col * 60 < c.width(); ++col) {
             double x = col * 60 + (row % 2) * 30;
-            c.fillShape(Rect{x + 2, row * 30.0 + 2, 56, 26}, 3, false, shade(colour, rnd.range(-0.1, 0.25)));
+            c.fillShape(Rect{x + 2, row * 30.0 + 2, 56, 26}, 3, false, shade(colour, rnd.range(-0.04, 0.1)));
         }
 }
 

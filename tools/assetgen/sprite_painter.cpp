@@ -121,7 +121,7 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
     }
     if (anim.alpha >= 128)
         text.drawFitted(c, labelBox, anim.label, letteringFor(ground),
-                        int(std::clamp(labelBox.h * 0.45, 8.0, 40.0)));
+                        int(std::clamp(labelBox.h * 0.45, 8.0, 30.0)));
 
     for (const Rect& h : anim.holes) c.clearRect(offset(h, ox, 0));
 }
