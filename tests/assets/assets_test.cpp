@@ -221,7 +221,7 @@ TEST(ResourceData, HoldsEveryAnimationNameTheScriptsAskFor) {
         {964, {"Animation 0", "Animation 10", "Animation 15"}},
         {979, {"Animation 0", "Animation 1"}},
         {987, {"1", "2", "3", "4"}},
-        {989, {"up", "do"}},
+        {989, {"do", "up"}},
         {993, {"4", "3", "2", "1", "0"}},
         {995, {"2", "1", "0"}},
         {1023, {"Animation 0", "Animation 1"}},
