@@ -122,6 +122,14 @@ public:
     // Stage clicks: a press followed by its release, reported at the release.
     void onStageClick(std::function<void(double x, double y)> fn);
 
+    // --- Deployment settings the start-up hands over (web addresses of links...), by name
+    // ("links.walkthrough"); "" when unset. Secrets are never put here.
+    std::string setting(const std::string& name) const {
+        auto it = settings_.find(name);
+        return it == settings_.end() ? std::string() : it->second;
+    }
+    void setSetting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
+
     // --- Randomness
     void seed(std::uint64_t s) { rng_.seed(s); }
     int randomInt(int a, int b);          // both ends included
@@ -170,6 +178,7 @@ private:
     bool pointerHeld_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     double pressX_ = 0, pressY_ = 0;
     std::map<std::string, Value> runGlobals_;
+    std::map<std::string, std::string> settings_;
     std::vector<std::function<void(double, double)>> stageClicks_;
     std::mt19937_64 rng_;
     plat::DisplayList display_;
