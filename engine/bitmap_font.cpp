@@ -90,7 +90,7 @@ std::vector<plat::Glyph> BitmapFont::layout(const std::string& text, double x, d
         if (prev) pen += kerning(prev, cp);
         if (!g) {
             if (missing) missing->push_back(cp);
-            pen += kMissingAdvance + spacing;
+            pen += kMissingAdvance;  // a glyph that is not there takes no room, spacing included
             prev = cp;
             continue;
         }

@@ -12,6 +12,8 @@ namespace eng {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
+// Per second: a swing of 50 px dies down to under a pixel in about four seconds.
+constexpr float kGroundPinDamping = 1.0f;
 
 Actor* actorOf(b2Fixture* f) { return reinterpret_cast<Actor*>(f->GetBody()->GetUserData().pointer); }
 
@@ -22,6 +24,7 @@ struct JointHandle {
     b2World* world = nullptr;
     b2Body* a = nullptr;
     b2Body* b = nullptr;
+    bool ground = false;
 };
 }  // namespace
 
@@ -140,11 +143,15 @@ std::shared_ptr<void> Physics::pin(Actor& a, Actor* other, double dx, double dy)
     double wy = a.centerY() + dx * std::sin(ang) + dy * std::cos(ang);
     b2RevoluteJointDef jd;
     jd.Initialize(a.body_, ground, b2Vec2(float(wx / kPixelsPerMetre), float(wy / kPixelsPerMetre)));
+    // A pin to the ground holds with some friction, so a hanging body swings down and comes to
+    // rest below its pin instead of swinging for ever.
+    if (!other) a.body_->SetLinearDamping(kGroundPinDamping);
     auto h = std::make_shared<JointHandle>();
     h->joint = world_->CreateJoint(&jd);
     h->world = world_.get();
     h->a = a.body_;
     h->b = ground;
+    h->ground = !other;
     return h;
 }
 
@@ -155,6 +162,7 @@ void Physics::release(const std::shared_ptr<void>& joint) {
     for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
         if (j == h->joint) {
             world_->DestroyJoint(j);
+            if (h->ground) h->a->SetLinearDamping(0);
             break;
         }
     }

@@ -1,0 +1,94 @@
+// Text files as the scripts read them: one CR per line end of any kind, no byte-order mark,
+// rows from 0 with "" past the end, names from game attributes kept inside the data folder,
+// and the "~x" code-point form.
+#include <gtest/gtest.h>
+
+#include "engine/text_assets.h"
+#include "tests/engine/engine_test_kit.h"
+
+namespace engine_tests {
+namespace {
+
+using TextAssets = EngineTest;
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+struct LineEndCase {
+    const char* what;
+    std::string file;
+    std::vector<std::string> rows;
+};
+
+TEST_F(TextAssets, LineEndsAndByteOrderMark) {
+    const LineEndCase cases[] = {
+        {"LF", "a\nb\nc", {"a", "b", "c"}},
+        {"CRLF", "a\r\nb\r\nc", {"a", "b", "c"}},
+        {"CR", "a\rb\rc", {"a", "b", "c"}},
+        {"mixed", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"empty rows kept", "a\n\n\r\nb", {"a", "", "", "b"}},
+        {"final line end adds an empty row", "a\r\n", {"a", ""}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"BOM dropped", kBom + "Title\r\nnext", {"Title", "next"}},
+        {"BOM alone on row 0", kBom + "\r\nfirst", {"", "first"}},
+        {"only a later BOM-like sequence stays", "a\n" + kBom + "b", {"a", kBom + "b"}},
+        {"empty file", "", {""}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "case" + std::to_string(n++) + ".txt";
+        setAssetText("assets/data/" + name, c.file);
+        const std::string text = engine().readText(name);
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        EXPECT_EQ(eng::rows(text), c.rows);
+        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(eng::row(text, long(i)), c.rows[i]) << "row " << i;
+        EXPECT_EQ(eng::row(text, long(c.rows.size())), "");
+        EXPECT_EQ(eng::row(text, 1000), "");
+        EXPECT_EQ(eng::row(text, -1), "");
+    }
+}
+
+TEST_F(TextAssets, MissingFileReadsEmptyWithoutATraceLine) {
+    const size_t before = traces().size();
+    EXPECT_EQ(engine().readText("XXtestitollard.txt"), "");
+    EXPECT_EQ(traces().size(), before);
+    EXPECT_EQ(eng::row(engine().readText("XXtestitollard.txt"), 0), "");
+}
+
+// Names built from game attributes: anything that could leave the data folder reads "" with a
+// trace line, even when a file sits at the place it would reach.
+TEST_F(TextAssets, UnsafeNamesReadEmptyWithATraceLine) {
+    setAssetText("assets/data/../x", "outside");
+    setAssetText("assets/data/a/b", "below");
+    setAssetText("assets/data/..", "parent");
+    setAssetText("assets/data/c\\d", "backslash");
+    setAssetText("assets/data/ENobjtollard..txt", "dots");
+    for (const char* name : {"../x", "a/b", "..", "c\\d", "ENobjtollard..txt", "/etc/passwd", ""}) {
+        SCOPED_TRACE(name);
+        platform().traces.clear();
+        EXPECT_EQ(engine().readText(name), "");
+        EXPECT_EQ(traces().size(), 1u);
+    }
+    setAssetText("assets/data/ENobjtollard.txt", "Swingmere\nchiave");
+    EXPECT_EQ(eng::row(engine().readText("ENobjtollard.txt"), 1), "chiave");
+}
+
+TEST(CodePointForm, ToAndFrom) {
+    EXPECT_EQ(eng::toCodePointForm("Ж"), "~x0416");
+    EXPECT_EQ(eng::toCodePointForm("Città è"), "Citt~x00e0 ~x00e8");
+    EXPECT_EQ(eng::toCodePointForm("한"), "~xd55c");
+    EXPECT_EQ(eng::toCodePointForm("plain ~ ascii"), "plain ~ ascii");
+    EXPECT_EQ(eng::toCodePointForm("\U0001F600"), "\U0001F600");  // above U+FFFF stays UTF-8
+
+    EXPECT_EQ(eng::fromCodePointForm("~x0416"), "Ж");
+    EXPECT_EQ(eng::fromCodePointForm("~xD55C~xd55c"), "한한");
+    EXPECT_EQ(eng::fromCodePointForm("a~x00e0b"), "aàb");
+    for (const char* kept : {"~x12", "~x041", "~y0416", "~x04g6", "~", "~~x", "x0416"})
+        EXPECT_EQ(eng::fromCodePointForm(kept), kept);
+    EXPECT_EQ(eng::fromCodePointForm("~~x0416"), "~Ж");
+    const std::string mixed = "Доброе утро, 안녕, café";
+    EXPECT_EQ(eng::fromCodePointForm(eng::toCodePointForm(mixed)), mixed);
+}
+
+}  // namespace
+}  // namespace engine_tests
