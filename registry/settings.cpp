@@ -23,6 +23,8 @@ void assign(Settings& s, std::string_view name, std::string value) {
         s.portalKey = std::move(value);
     else if (name == "links.loading_screen")
         s.makerUrl = std::move(value);
+    else if (name.substr(0, 7) != "portal.")
+        s.named[std::string(name)] = std::move(value);
 }
 
 }  // namespace
@@ -44,8 +46,8 @@ Settings parseSettings(std::string_view ini, Settings base) {
         std::string_view value = trim(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        assign(base, section.empty() ? std::string(name) : section + "." + std::string(name),
-               std::string(value));
+        if (section.empty() || name.empty()) continue;
+        assign(base, section + "." + std::string(name), std::string(value));
     }
     return base;
 }

@@ -3,6 +3,7 @@
 // from "swingmere.ini" in the user data folder, then from the environment, which wins. None of
 // them is ever written to the trace log or the save.
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -15,15 +16,18 @@ namespace registry {
 struct Settings {
     std::string portalAppId;  // [portal] app_id, SWINGMERE_PORTAL_ID
     std::string portalKey;    // [portal] key, SWINGMERE_PORTAL_KEY (a secret)
-    std::string makerUrl =
-        "https://example.com/maker";  // [links] loading_screen, SWINGMERE_MAKER_URL
+    // The loading screen's link: [links] loading_screen, SWINGMERE_MAKER_URL.
+    std::string makerUrl = "https://example.com/maker";
+    // Every other "section.name" of the file (link addresses of the menu, the credits...),
+    // which the start-up hands to the engine by name. The portal section never lands here.
+    std::map<std::string, std::string> named;
 };
 
 inline constexpr const char* kSettingsFile = "swingmere.ini";
 
 // Reads INI text over `base`: "[section]" lines, "name = value" lines, "#" or ";" comments.
-// A value may be wrapped in double quotes. Names the game does not know are left alone (the
-// same file may carry settings for other parts of the game).
+// A value may be wrapped in double quotes. Names outside a section are ignored; names the
+// registry does not use itself are kept in `named`, except the portal's.
 Settings parseSettings(std::string_view ini, Settings base = {});
 
 // Overrides with the environment: a variable that is set wins, even when empty.

@@ -21,7 +21,7 @@ TEST(Settings, DefaultsLeaveThePortalUnconnectedAndLinkToAnExamplePage) {
     EXPECT_EQ(s.makerUrl, "https://example.com/maker");
 }
 
-TEST(Settings, ReadsSectionsAndIgnoresWhatItDoesNotKnow) {
+TEST(Settings, ReadsSectionsAndKeepsOtherSettingsByName) {
     const char* ini =
         "# deployment\n"
         "[portal]\r\n"
@@ -39,6 +39,9 @@ TEST(Settings, ReadsSectionsAndIgnoresWhatItDoesNotKnow) {
     EXPECT_EQ(s.portalAppId, "4242");
     EXPECT_EQ(s.portalKey, "4242 abcdefghijklmnopqrstuvwxyz012345");
     EXPECT_EQ(s.makerUrl, "https://example.com/studio");
+    const std::map<std::string, std::string> named = {{"links.main_site", "https://example.org/"},
+                                                      {"other.key", "not the portal key"}};
+    EXPECT_EQ(s.named, named);  // nothing of the portal section
 }
 
 TEST(Settings, KeepsTheDefaultsForWhatTheFileLeavesOut) {
@@ -46,8 +49,10 @@ TEST(Settings, KeepsTheDefaultsForWhatTheFileLeavesOut) {
     EXPECT_EQ(s.portalAppId, "");
     EXPECT_EQ(s.portalKey, "k");
     EXPECT_EQ(s.makerUrl, "https://example.com/maker");
-    // A name outside every section is not a portal setting.
-    EXPECT_EQ(registry::parseSettings("app_id = 1\n").portalAppId, "");
+    // A name outside every section is no setting at all.
+    Settings loose = registry::parseSettings("app_id = 1\n");
+    EXPECT_EQ(loose.portalAppId, "");
+    EXPECT_TRUE(loose.named.empty());
 }
 
 TEST(Settings, TheEnvironmentWinsWhenSetEvenEmpty) {

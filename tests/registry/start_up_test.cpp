@@ -105,6 +105,15 @@ TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgr
     EXPECT_EQ(engine->resourceMap().size(), 322u);
 }
 
+TEST_F(StartUp, HandsTheLinkSettingsToTheEngineByName) {
+    registry::Settings settings =
+        registry::parseSettings("[links]\nwalkthrough = https://example.com/w\n");
+    settings.makerUrl = "https://example.com/studio";
+    start(settings);
+    EXPECT_EQ(engine->setting("links.walkthrough"), "https://example.com/w");
+    EXPECT_EQ(engine->setting("links.loading_screen"), "https://example.com/studio");
+}
+
 TEST_F(StartUp, LeavesThePortalUnconnectedWithoutAnApplicationId) {
     registry::Settings settings;
     settings.portalKey = "a key with no id";
@@ -124,6 +133,8 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
     EXPECT_TRUE(portal.connected());
     EXPECT_TRUE(portal.keyGiven());
     EXPECT_GE(traceIndex("start-up: game portal connected"), 0);
+    EXPECT_EQ(engine->setting("portal.app_id"), "");
+    EXPECT_EQ(engine->setting("portal.key"), "");
 
     // Play on into a room long enough for its autosave, and save once more for good measure.
     advanceFrames(30);
