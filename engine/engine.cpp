@@ -220,7 +220,11 @@ void Engine::completeSwitch() {
 
 // ---------------------------------------------------------------- frames
 
-bool Engine::pressedOnThisFrame(const Actor& a) const { return pressedThisFrame_ && a.hits(pressX_, pressY_); }
+bool Engine::pressedOnThisFrame(const Actor& a) const {
+    if (!pressedThisFrame_) return false;
+    return std::any_of(pressedActors_.begin(), pressedActors_.end(),
+                       [&](const ActorRef& r) { return r.get() == &a; });
+}
 
 void Engine::onStageClick(std::function<void(double, double)> fn) { stageClicks_.push_back(std::move(fn)); }
 
@@ -235,12 +239,17 @@ void Engine::frame() {
 
     // 1. Input, each event delivered completely before the next.
     pressedThisFrame_ = releasedThisFrame_ = false;
+    pressedActors_.clear();
     for (const plat::InputEvent& e : platform_.pollInput()) {
         switch (e.kind) {
             case plat::InputKind::PointerDown:
                 pointerX_ = pressX_ = e.x;
                 pointerY_ = pressY_ = e.y;
                 pointerHeld_ = pressedThisFrame_ = pressOpen_ = true;
+                // Where the actors were at delivery, before a handler moves one.
+                if (scene_)
+                    for (const ActorRef& r : scene_->actors())
+                        if (r->hits(e.x, e.y)) pressedActors_.push_back(r);
                 if (scene_) scene_->deliverPointer(0, e.x, e.y);
                 break;
             case plat::InputKind::PointerUp: {

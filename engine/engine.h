@@ -177,6 +177,7 @@ private:
     double pointerX_ = 0, pointerY_ = 0;
     bool pointerHeld_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     double pressX_ = 0, pressY_ = 0;
+    std::vector<ActorRef> pressedActors_;  // under this frame's presses, as they were delivered
     std::map<std::string, Value> runGlobals_;
     std::map<std::string, std::string> settings_;
     std::vector<std::function<void(double, double)>> stageClicks_;
