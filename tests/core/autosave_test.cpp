@@ -18,10 +18,10 @@ protected:
 
 TEST_F(Autosave, CloseUpSceneIsStoredOneHundredMillisecondsAfterItStarts) {
     goTo(94);
-    advanceMs(90);  // the last frame before 100 ms (frames fall every 15.4 ms)
+    runFor(90);  // the last frame before 100 ms (frames fall every 15.4 ms)
     EXPECT_EQ(platform().writes, 0);
     EXPECT_TRUE(attr("LOCtollard").isNull());
-    advanceMs(10);
+    runFor(10);
     EXPECT_EQ(platform().writes, 1);
     EXPECT_EQ(attr("LOCtollard").text(), "piatti");
     EXPECT_EQ(saved("LOCtollard").text(), "piatti");
@@ -29,15 +29,15 @@ TEST_F(Autosave, CloseUpSceneIsStoredOneHundredMillisecondsAfterItStarts) {
 
 TEST_F(Autosave, SceneLeftWithinOneHundredMillisecondsStoresNothing) {
     goTo(93);
-    advanceMs(100);
+    runFor(100);
     ASSERT_EQ(saved("LOCtollard").text(), "cucinaSCENE");
     goTo(94);
-    advanceMs(50);
+    runFor(50);
     goTo(93);  // back before the plates' save was due
-    advanceMs(60);
+    runFor(60);
     EXPECT_EQ(platform().writes, 1) << "the plates' save was dropped with the scene";
     EXPECT_EQ(saved("LOCtollard").text(), "cucinaSCENE");
-    advanceMs(40);
+    runFor(40);
     EXPECT_EQ(platform().writes, 2);
     EXPECT_EQ(saved("LOCtollard").text(), "cucinaSCENE");
 }
@@ -46,11 +46,11 @@ TEST_F(Autosave, SceneLeftWithinOneHundredMillisecondsStoresNothing) {
 // lets the scene save at 100 ms.
 TEST_F(Autosave, SaveRunsDuringAFadeOut) {
     goTo(93);
-    advanceMs(20);
+    runFor(20);
     ASSERT_TRUE(engine().switchScene(97, 0.4, 0.4));
-    advanceMs(80);
+    runFor(80);
     EXPECT_EQ(saved("LOCtollard").text(), "cucinaSCENE");
-    advanceMs(500);
+    runFor(500);
     EXPECT_EQ(sceneId(), 97);
     EXPECT_EQ(platform().writes, 1) << "no save in a scene without the bar";
 }
@@ -68,7 +68,7 @@ TEST_F(Autosave, ResumeAttributeByEpisode) {
         engine().attributes().set("quenmar", c.episode);
         int writes = platform().writes;
         goTo(94);
-        advanceMs(100);
+        runFor(100);
         EXPECT_EQ(platform().writes, writes + 1) << "saved in every case";
         for (const char* a : {"LOCtollard", "LOCretornel", "LOCpello", "LOC"}) {
             EXPECT_EQ(saved(a).text(), std::string(a) == c.attribute ? "piatti" : "before") << a;
@@ -81,13 +81,13 @@ TEST_F(Autosave, SavesEverythingAtEveryEntry) {
     goTo(93);
     inventory()->push_back("chiave");
     engine().attributes().set("transiction", 0.4);
-    advanceMs(100);
+    runFor(100);
     ASSERT_TRUE(saved("inventariotollard").isList());
     EXPECT_EQ(saved("inventariotollard").list()->size(), 1u);
     EXPECT_EQ(saved("SELEZ").text(), "z");
     inventory()->push_back("Q1");
     goTo(93);
-    advanceMs(100);
+    runFor(100);
     EXPECT_EQ(platform().writes, 2);
     EXPECT_EQ(saved("inventariotollard").list()->size(), 2u);
 }

@@ -177,10 +177,10 @@ TEST_F(InventoryBar, SelectionResetComesOneHundredMillisecondsLater) {
     engine().attributes().set("SELEZ", "Q1SEL");
     slotOf("Q1")->setAttribute("INVpicsB", "SELEZ", true);
     arrow->setOpacity(0.1);
-    advanceMs(90);
+    runFor(90);
     EXPECT_EQ(attr("SELEZ").text(), "Q1SEL");
     EXPECT_EQ(arrow->opacity(), 0.1);
-    advanceMs(10);
+    runFor(10);
     EXPECT_EQ(attr("SELEZ").text(), "z");
     EXPECT_EQ(arrow->opacity(), 1);
     EXPECT_TRUE(framedSlots().empty());
@@ -190,12 +190,12 @@ TEST_F(InventoryBar, PendingResetsStack) {
     enterRoom({"chiave"});
     advanceFrames(1);
     sendInvB("SELEZ");
-    advanceMs(50);
+    runFor(50);
     sendInvB("SELEZ");
-    advanceMs(55);
+    runFor(55);
     ASSERT_EQ(attr("SELEZ").text(), "z");
     engine().attributes().set("SELEZ", "chiaveSEL");  // selected between the two resets
-    advanceMs(50);
+    runFor(50);
     EXPECT_EQ(attr("SELEZ").text(), "z");
 }
 

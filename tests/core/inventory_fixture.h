@@ -29,6 +29,13 @@ protected:
         standInFont(631);
         addScene(10, "menu");
     }
+    // Runs frames until the frame time has reached now + ms, so a task due in `ms` has run.
+    void runFor(double ms) {
+        const double target = nowMs() + ms;
+        do advanceFrames(1);
+        while (nowMs() < target);
+    }
+
     // For a test's own scripts, registered after the game's.
     virtual void registerMore() {}
 
