@@ -59,6 +59,30 @@ void wholeNumbersAsIntegers(Json& j) {
     }
 }
 
+// Compact JSON with a blank after each ':' and ',' between tokens, as the documented lines read.
+std::string spaced(const std::string& compact) {
+    std::string out;
+    out.reserve(compact.size() + compact.size() / 8);
+    bool inString = false, escaped = false;
+    for (char c : compact) {
+        out += c;
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ':' || c == ',') {
+            out += ' ';
+        }
+    }
+    return out;
+}
+
 // The id in an asset path such as "assets/sfx/sound-380.mp3"; -1 when it has none.
 long soundId(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -289,7 +313,7 @@ std::string ScriptRunner::stateLine() {
     Json trace = Json::array();
     for (; tracesSeen_ < platform_.traces.size(); ++tracesSeen_) trace.push_back(platform_.traces[tracesSeen_]);
     line["trace"] = trace;
-    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return spaced(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {

@@ -98,7 +98,7 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
     EXPECT_EQ(lines[0]["time_ms"], 107);
     EXPECT_EQ(lines[0]["attributes"]["SELEZ"], "z");
     EXPECT_EQ(lines[0]["attributes"]["objMap"]["clue"], nlohmann::ordered_json::parse(R"([1, "two words"])"));
-    // click runs one frame, frames 2 two more.
+    // click runs one frame, frames 2 two more: frame 10, at 153.8 ms.
     EXPECT_EQ(lines[1]["time_ms"], 153);
     // The start-up's trace lines come in the first line only.
     EXPECT_FALSE(lines[0]["trace"].empty());

@@ -54,8 +54,10 @@ protected:
 
     // --- Time
     void advanceFrames(int n = 1);
-    // Runs frames until the frame time has reached now + ms (the first frame counts when none
-    // has run yet), so a task due in `ms` has run when this returns.
+    // Runs frames until the frame time has reached the current frame's time + ms (the first
+    // frame, at 0 ms, runs first when none has), so a task due within `ms` has run when it
+    // returns: after a press in frame k, advanceMs(200) stops at frame k + 13, exactly 200 ms
+    // on. Any ms > 0 runs at least one frame.
     void advanceMs(double ms);
     std::int64_t frameIndex() const { return engine_->frameIndex(); }
     double nowMs() const { return engine_->nowMs(); }
