@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/test/test_platform.h"
 #include "registry/my_assets.h"
+#include "registry/settings.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void runLive(eng::Engine& engine, plat::Platform& platform, const std::function<
 }
 
 int runWindowed(plat::sdl::SdlPlatform& platform) {
-    auto engine = registry::startGame(platform);
+    auto engine = registry::startGame(platform, registry::loadSettings(platform));
     runLive(
         *engine, platform, [] {}, [&] {
             platform.pumpEvents();
@@ -79,7 +80,7 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     plat::TestPlatform platform(assetRoot, dataDir);
     platform.traceToStderr = true;
     platform.language = o.lang.empty() ? "en" : lower(o.lang);
-    auto engine = registry::startGame(platform);
+    auto engine = registry::startGame(platform, registry::loadSettings(platform));
 
     if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
 
