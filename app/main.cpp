@@ -95,7 +95,18 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
 
     eng::Engine& e = *engine;
     runLive(
-        e, platform, [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); },
+        e, platform,
+        [&] {
+            platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1));
+            // Nobody reads the recordings of a live run; keep them from growing for hours.
+            if (e.frameIndex() % plat::kFramesPerSecond == 0) {
+                platform.sounds.clear();
+                platform.urls.clear();
+                platform.traces.clear();
+                platform.imagesLoaded.clear();
+                platform.textsRead.clear();
+            }
+        },
         [] { return false; });
     return 0;
 }
