@@ -236,6 +236,20 @@ TEST_F(SaveSlot, ReadOnlyFolderKeepsThePreviousFile) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// The same through the real storage, for any user: the temporary file cannot be made (a
+// folder stands in its place), so the old save stays as it was.
+TEST_F(SaveSlot, UnwritableTemporaryFileKeepsThePreviousFile) {
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    const std::string good = slotBytes();
+    fs::create_directory(fs::path(dataDir()) / "mySave.json.tmp");
+    attrs().set("SELEZ", "lettera");
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(traced("save"));
+    EXPECT_EQ(slotBytes(), good);
+    EXPECT_EQ(platform().writes, 1);
+}
+
 // The real storage: a write that cannot complete (the target is a folder, so the rename fails)
 // leaves no temporary file and reports failure.
 TEST_F(SaveSlot, StorageWriteFailsCleanly) {

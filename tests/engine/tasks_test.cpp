@@ -118,6 +118,21 @@ TEST_F(Tasks, ActorRecyclingItselfDropsItsPendingAndPeriodicTasks) {
     EXPECT_EQ(scene()->pendingTasks(), 0u);
 }
 
+// Due in the same frame as the task that recycles its owner, but later in the order: it is
+// skipped, not run on a dead actor.
+TEST_F(Tasks, OwnerRecycledEarlierInTheSameTaskPhase) {
+    behaviour("carried", [&](TestScript& s) { s.after(20, [&] { log.push_back("carrier task"); }); });
+    behaviour("sweeper", [&](TestScript& s) {
+        s.after(10, [&, ps = &s] {
+            log.push_back("sweep");
+            for (const auto& r : ps->scene().actorsOfType("carrier")) ps->scene().recycle(r);
+        });
+    });
+    start(1, R"({"behaviours": [{"name": "sweeper"}], "actors": [{"type": "carrier", "x": 0, "y": 0}]})");
+    advanceFrames(3);  // frame 2 at 30.8 ms: both due
+    EXPECT_EQ(log, (std::vector<std::string>{"sweep"}));
+}
+
 TEST_F(Tasks, DisabledScriptsTasksStillRun) {
     behaviour("sched", [&](TestScript& s) {
         s.setEnabled(false);

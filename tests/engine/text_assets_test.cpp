@@ -73,6 +73,21 @@ TEST_F(TextAssets, UnsafeNamesReadEmptyWithATraceLine) {
     EXPECT_EQ(eng::row(engine().readText("ENobjtollard.txt"), 1), "chiave");
 }
 
+// Pictures by name from the data folder: a missing or unsafe one is a 1 x 1 transparent
+// picture, with one trace line.
+TEST_F(TextAssets, MissingPictureIsOneTransparentPixel) {
+    for (const char* name : {"nessuno.png", "../graphics/1x/x.png"}) {
+        SCOPED_TRACE(name);
+        platform().traces.clear();
+        plat::ImagePtr p = engine().loadPicture(name);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->width, 1);
+        EXPECT_EQ(p->height, 1);
+        EXPECT_EQ(p->rgba, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+        EXPECT_EQ(traces().size(), 1u);
+    }
+}
+
 TEST(CodePointForm, ToAndFrom) {
     EXPECT_EQ(eng::toCodePointForm("Ж"), "~x0416");
     EXPECT_EQ(eng::toCodePointForm("Città è"), "Citt~x00e0 ~x00e8");
