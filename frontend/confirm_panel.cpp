@@ -1,0 +1,56 @@
+#include "frontend/confirm_panel.h"
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "frontend/labels.h"
+#include "frontend/new_game_table.h"
+#include "frontend/reset_button.h"
+#include "frontend/save_slot.h"
+
+namespace frontend {
+
+void ConfirmB::init() {
+    eng::Value rows = readRows(engine(), objectNameFile(engine()));
+    t = labelRow(rows, 16);
+    t2 = labelRow(rows, 17);
+    t3 = labelRow(rows, 18);
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+}
+
+void ConfirmB::press() {
+    eng::Actor* panel = actor();
+    if (!panel) return;
+    const double x = engine().pointerX() - panel->x();
+    const double y = engine().pointerY() - panel->y();
+    if (kCancelArea.contains(x, y)) {
+        after(200, [this] {
+            if (eng::Actor* a = actor()) scene().recycle(*a);
+        });
+    } else if (kConfirmArea.contains(x, y)) {
+        confirm();
+    }
+}
+
+void ConfirmB::confirm() {
+    objMapOf(engine())->set("load", 0);
+    game("LOCtollard") = "0";  // a text, as the autosave writes scene names
+    saveGame(engine());
+    for (const eng::ActorRef& b : scene().actorsOfType(kResetButtonType))
+        if (eng::Actor* a = b.get()) scene().recycle(*a);
+    if (eng::Actor* a = actor()) scene().recycle(*a);
+}
+
+void ConfirmB::draw(eng::Graphics& g) {
+    if (t.text().empty()) return;
+    g.setFont(labelFont(game("LENGUAGE")));
+    eng::Actor* a = actor();
+    const double w = a ? a->width() : 0;
+    drawCentred(g, t.text(), w, 30);
+    drawCentred(g, t2.text(), w, 65);
+    drawCentred(g, t3.text(), w, 100);
+}
+
+}  // namespace frontend

@@ -1,0 +1,39 @@
+#include "frontend/menu_sheet.h"
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "frontend/labels.h"
+
+namespace frontend {
+
+void SceneEvents_10::init() {
+    eng::Value& keepMusic = game("MMusic");
+    if (eng::looseEq(keepMusic, eng::Value(true))) {
+        keepMusic = false;  // what plays goes on
+    } else {
+        engine().stopAllSounds();
+        engine().loopSound(1021);
+    }
+    after(100, [this] { readTitle(); });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+    onKey("BackB", [](bool) {});  // the back key does nothing in the menu
+}
+
+void SceneEvents_10::readTitle() {
+    testoL = readRows(engine(), objectNameFile(engine()));
+    t = labelRow(testoL, 0);
+}
+
+void SceneEvents_10::draw(eng::Graphics& g) {
+    const eng::Value& lang = game("LENGUAGE");
+    if (eng::looseEq(lang, eng::Value("KO")))
+        g.setFont(628);
+    else if (eng::looseEq(lang, eng::Value("RU")))
+        g.setFont(632);
+    else
+        g.setFont(629);
+    const std::string title = "- " + t.text() + " -";
+    g.drawString(title, 400 - g.textWidth(title) / 2.0, 120);
+}
+
+}  // namespace frontend

@@ -1,0 +1,75 @@
+#include "frontend/play_button.h"
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "frontend/labels.h"
+#include "frontend/language_button.h"
+#include "frontend/new_game_table.h"
+#include "frontend/panel_guard.h"
+#include "frontend/save_slot.h"
+
+namespace frontend {
+
+namespace {
+constexpr int kClick = 380;
+constexpr int kFirstRoom = 102;  // STARTtollard
+constexpr int kTitleCard = 63;   // introCornice
+}  // namespace
+
+bool continuesSavedGame(eng::Engine& engine) {
+    if (!eng::looseEq(objMapOf(engine)->get("load"), eng::Value(1))) return false;
+    // NaN (a scene name) is not 0, so a stored name continues.
+    return engine.game("LOCtollard").leadingNumber() != 0;
+}
+
+void ActorEvents_966::init() {
+    testoL = readRows(engine(), objectNameFile(engine()));
+    t = labelRow(testoL, 14);
+    after(50, [this] { load(); });
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+}
+
+void ActorEvents_966::load() {
+    loadGame(engine());
+    after(100, [this] {
+        if (eng::looseEq(objMapOf(engine())->get("load"), eng::Value(1)))
+            showLanguageOnButtons(scene());
+    });
+    // No close-up or drop-down survives a scene change, so a "POPUP" here is stale; left as it
+    // is, BACK in the language and credits scenes would ignore every press.
+    eng::Value& selez = game("SELEZ");
+    if (eng::looseEq(selez, eng::Value("POPUP"))) selez = "z";
+}
+
+void ActorEvents_966::press() {
+    concounter = double(livePanels(scene()));
+    if (concounter.number() > 0) return;
+    if (continuesSavedGame(engine())) {
+        engine().playSound(kClick);
+        const std::string room = game("LOCtollard").text();
+        auto id = engine().sceneId(room);
+        if (!id) {
+            // Only a damaged or foreign save holds such a name: keep the progress, start in the
+            // hall.
+            engine().trace("Play: no scene named \"" + room + "\"; continuing in STARTtollard");
+            id = kFirstRoom;
+        }
+        engine().switchScene(*id, 0.3, 0.5);
+        return;
+    }
+    writeNewGameTable(engine());
+    engine().playSound(kClick);
+    engine().switchScene(kTitleCard, 0.2, 0.2);
+}
+
+void ActorEvents_966::draw(eng::Graphics& g) {
+    if (!t.isText() || t.text().empty()) return;
+    g.setFont(labelFont(game("LENGUAGE")));
+    eng::Actor* a = actor();
+    drawCentred(g, t.text(), a ? a->width() : 0, 32);
+}
+
+}  // namespace frontend

@@ -1,0 +1,21 @@
+#include "frontend/splash_logo.h"
+
+#include "engine/engine.h"
+
+namespace frontend {
+
+void ActorEvents_478::init() {
+    eng::Actor* logo = actor();
+    if (!logo) return;
+    if (scene().name() == "splash") {
+        logo->setOpacity(0);
+        after(200, [this] {
+            if (eng::Actor* a = actor()) a->fadeTo(1, 1.8);
+        });
+        after(700, [this] { engine().playSound(480); });  // the jingle, 500 ms into the fade
+    }
+    logo->setX(scene().data().width / 2.0 - logo->width() / 2);
+    after(4000, [this] { engine().switchScene(10, 0.5, 0.5); });
+}
+
+}  // namespace frontend
