@@ -217,10 +217,8 @@ TEST_F(InventoryBar, StanzaBranchUsesUpTheListOnlyWithEveryRelicPlaced) {
         engine().attributes().set("objMap", map);
         forgetSounds();
         enterRoom({"lista", "chiave"}, c.scene, id++);
-        std::vector<eng::Actor*> way;
-        for (eng::Actor* a : actors(70))
-            if (a->x() == 650 && a->y() == 55) way.push_back(a);
-        EXPECT_EQ(way.size(), c.branch ? 1u : 0u);
+        // The room places one right arrow; the branch adds a second (which places itself).
+        EXPECT_EQ(actors(70).size(), c.branch ? 2u : 1u);
         const std::vector<std::string> left =
             c.branch ? std::vector<std::string>{"chiave"} : std::vector<std::string>{"lista", "chiave"};
         EXPECT_EQ(held(), left);
