@@ -25,7 +25,9 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 
-void onSignal(int) { stopRequested = true; }
+void onSignal(int) {
+    stopRequested = true;
+}
 
 std::int64_t realMicros() {
     using namespace std::chrono;
@@ -44,8 +46,8 @@ bool envSet(const char* name) {
 
 // Frames as the real clock makes them due, each wake presenting the last one, until the window
 // closes, the game asks to quit or the process is told to stop.
-void runLive(eng::Engine& engine, plat::Platform& platform, const std::function<void()>& beforeFrame,
-             const std::function<bool()>& closed) {
+void runLive(eng::Engine& engine, plat::Platform& platform,
+             const std::function<void()>& beforeFrame, const std::function<bool()>& closed) {
     plat::FramePacer pacer(realMicros());
     while (!stopRequested && !closed() && !engine.quitRequested()) {
         int due = pacer.due(realMicros());
@@ -62,7 +64,8 @@ void runLive(eng::Engine& engine, plat::Platform& platform, const std::function<
 int runWindowed(plat::sdl::SdlPlatform& platform) {
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
     runLive(
-        *engine, platform, [] {}, [&] {
+        *engine, platform, [] {},
+        [&] {
             platform.pumpEvents();
             return platform.quitRequested();
         });

@@ -8,13 +8,13 @@ namespace app {
 struct Options {
     bool help = false;
     bool headless = false;
-    std::string screenshot;        // PNG to write
-    std::optional<long> afterMs;   // simulated play before the screenshot
-    std::string dataDir;           // save and log
-    std::string lang;              // overrides the device language
-    std::string script;            // scripted run
-    std::string dump;              // where the scripted run's lines go ("" stdout)
-    std::string assets;            // the folder holding assets/
+    std::string screenshot;       // PNG to write
+    std::optional<long> afterMs;  // simulated play before the screenshot
+    std::string dataDir;          // save and log
+    std::string lang;             // overrides the device language
+    std::string script;           // scripted run
+    std::string dump;             // where the scripted run's lines go ("" stdout)
+    std::string assets;           // the folder holding assets/
 };
 
 // Parses argv; false with a one-line `error` for an unknown option, a missing or bad value or

@@ -90,7 +90,8 @@ long soundId(const std::string& path) {
     if (!file.starts_with("sound-")) return -1;
     size_t end = file.find_first_not_of("0123456789", 6);
     long id = -1;
-    if (!toWhole(file.substr(6, end == std::string::npos ? std::string::npos : end - 6), id)) return -1;
+    if (!toWhole(file.substr(6, end == std::string::npos ? std::string::npos : end - 6), id))
+        return -1;
     return id;
 }
 
@@ -114,7 +115,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         const std::string& cmd = w[0];
         if (cmd == "wait") {
             s.kind = ScriptStep::Kind::Wait;
-            if (w.size() != 2 || !toNumber(w[1], s.x) || s.x < 0) return fail("wait takes milliseconds");
+            if (w.size() != 2 || !toNumber(w[1], s.x) || s.x < 0)
+                return fail("wait takes milliseconds");
         } else if (cmd == "frames") {
             s.kind = ScriptStep::Kind::Frames;
             if (w.size() != 2 || !toWhole(w[1], s.count) || s.count < 0)
@@ -128,7 +130,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         } else if (cmd == "tap") {
             s.kind = ScriptStep::Kind::Tap;
             s.count = 1;
-            if (w.size() < 2 || w.size() > 3) return fail("tap takes an actor type and an optional count");
+            if (w.size() < 2 || w.size() > 3)
+                return fail("tap takes an actor type and an optional count");
             s.name = w[1];
             if (w.size() == 3 && (!toWhole(w[2], s.count) || s.count < 1))
                 return fail("tap's count is a whole number from 1");
@@ -140,7 +143,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             s.kind = ScriptStep::Kind::Set;
             if (w.size() < 3) return fail("set takes an attribute and a JSON value");
             s.name = w[1];
-            if (s.name.starts_with("objMap.") && s.name.size() == 7) return fail("objMap. needs a key");
+            if (s.name.starts_with("objMap.") && s.name.size() == 7)
+                return fail("objMap. needs a key");
             // The value is the rest of the line, blanks inside it kept.
             size_t at = raw.find(w[1], raw.find("set") + 3) + w[1].size();
             s.json = raw.substr(at);
@@ -161,7 +165,9 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
 ScriptRunner::ScriptRunner(eng::Engine& engine, plat::TestPlatform& platform, std::ostream& out)
     : engine_(engine), platform_(platform), out_(out) {}
 
-void ScriptRunner::frame() { runFrame(engine_, platform_); }
+void ScriptRunner::frame() {
+    runFrame(engine_, platform_);
+}
 
 void ScriptRunner::queuePointer(bool down, double x, double y) {
     plat::InputEvent e;
@@ -186,7 +192,8 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
     using K = ScriptStep::Kind;
     switch (s.kind) {
         case K::Wait:
-            runUntil(engine_, platform_, engine_.nowMicros() + std::int64_t(std::llround(s.x * 1000)));
+            runUntil(engine_, platform_,
+                     engine_.nowMicros() + std::int64_t(std::llround(s.x * 1000)));
             return true;
         case K::Frames:
             for (long i = 0; i < s.count; ++i) frame();
@@ -206,7 +213,9 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             eng::Scene* scene = engine_.scene();
             std::vector<eng::ActorRef> found;
             int typeId = 0;
-            if (scene) found = toId(s.name, typeId) ? scene->actorsOfType(typeId) : scene->actorsOfType(s.name);
+            if (scene)
+                found = toId(s.name, typeId) ? scene->actorsOfType(typeId)
+                                             : scene->actorsOfType(s.name);
             if (long(found.size()) < s.count || !found[size_t(s.count - 1)].live()) {
                 error = "no live actor " + s.name + " number " + std::to_string(s.count) + " (" +
                         std::to_string(found.size()) + " live)";
@@ -307,11 +316,13 @@ std::string ScriptRunner::stateLine() {
     line["sounds"] = sounds;
 
     Json urls = Json::array();
-    for (; urlsSeen_ < platform_.urls.size(); ++urlsSeen_) urls.push_back(platform_.urls[urlsSeen_].url);
+    for (; urlsSeen_ < platform_.urls.size(); ++urlsSeen_)
+        urls.push_back(platform_.urls[urlsSeen_].url);
     line["urls"] = urls;
 
     Json trace = Json::array();
-    for (; tracesSeen_ < platform_.traces.size(); ++tracesSeen_) trace.push_back(platform_.traces[tracesSeen_]);
+    for (; tracesSeen_ < platform_.traces.size(); ++tracesSeen_)
+        trace.push_back(platform_.traces[tracesSeen_]);
     line["trace"] = trace;
     return spaced(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
@@ -331,8 +342,9 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
     return true;
 }
 
-int runScript(eng::Engine& engine, plat::TestPlatform& platform, const std::vector<ScriptStep>& steps,
-              const std::string& scriptPath, const std::string& dumpPath) {
+int runScript(eng::Engine& engine, plat::TestPlatform& platform,
+              const std::vector<ScriptStep>& steps, const std::string& scriptPath,
+              const std::string& dumpPath) {
     std::string error;
     std::ofstream file;
     if (!dumpPath.empty()) {

@@ -41,7 +41,7 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
 
 // Plays steps against a running game on the recording platform, whose clock it keeps in step.
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(eng::Engine& engine, plat::TestPlatform& platform, std::ostream& out);
 
     // Runs every step, then writes the final line. False with "line N: ..." in `error` when a
@@ -52,7 +52,7 @@ public:
     // and traced since the previous line.
     std::string stateLine();
 
-private:
+  private:
     bool step(const ScriptStep& s, std::string& error);
     void frame();
     void queuePointer(bool down, double x, double y);
@@ -69,7 +69,8 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
 // `swingmere --script FILE [--dump FILE]` once the game runs: the lines go to dumpPath or to
 // standard output. Returns the exit code: 0 done, 1 the output could not be written, 2 a step
 // that could not be carried out.
-int runScript(eng::Engine& engine, plat::TestPlatform& platform, const std::vector<ScriptStep>& steps,
-              const std::string& scriptPath, const std::string& dumpPath);
+int runScript(eng::Engine& engine, plat::TestPlatform& platform,
+              const std::vector<ScriptStep>& steps, const std::string& scriptPath,
+              const std::string& dumpPath);
 
 }  // namespace app

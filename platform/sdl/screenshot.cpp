@@ -33,8 +33,8 @@ ImagePtr renderStage(const DisplayList& list, std::string& error) {
     SDL_LockSurface(surface);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < kStageHeight; ++y) {
-        std::memcpy(image->rgba.data() + size_t(y) * kStageWidth * 4, pixels + size_t(y) * surface->pitch,
-                    size_t(kStageWidth) * 4);
+        std::memcpy(image->rgba.data() + size_t(y) * kStageWidth * 4,
+                    pixels + size_t(y) * surface->pitch, size_t(kStageWidth) * 4);
     }
     SDL_UnlockSurface(surface);
     SDL_DestroyRenderer(renderer);

@@ -12,7 +12,9 @@ namespace {
 constexpr int kStartChannels = 32;
 }
 
-SdlMixer::~SdlMixer() { close(); }
+SdlMixer::~SdlMixer() {
+    close();
+}
 
 void SdlMixer::close() {
     if (!open_) return;

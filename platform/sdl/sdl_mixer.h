@@ -10,7 +10,7 @@ struct Mix_Chunk;
 namespace plat::sdl {
 
 class SdlMixer {
-public:
+  public:
     SdlMixer() = default;
     ~SdlMixer();
     SdlMixer(const SdlMixer&) = delete;
@@ -29,7 +29,7 @@ public:
     void setVolume(double volume);
     int channels() const { return channels_; }
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& path);
 
     bool open_ = false;

@@ -22,16 +22,25 @@ constexpr const char* kLogFile = "swingmere.log";
 // The runtime's codes for the keys the game binds; others are not reported.
 int runtimeKeyCode(SDL_Keycode sym) {
     switch (sym) {
-        case SDLK_LEFT: return keys::Left;
-        case SDLK_UP: return keys::Up;
-        case SDLK_RIGHT: return keys::Right;
-        case SDLK_DOWN: return keys::Down;
-        case SDLK_x: return keys::X;
-        case SDLK_z: return keys::Z;
+        case SDLK_LEFT:
+            return keys::Left;
+        case SDLK_UP:
+            return keys::Up;
+        case SDLK_RIGHT:
+            return keys::Right;
+        case SDLK_DOWN:
+            return keys::Down;
+        case SDLK_x:
+            return keys::X;
+        case SDLK_z:
+            return keys::Z;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return keys::Enter;
-        case SDLK_ESCAPE: return keys::Escape;
-        default: return 0;
+        case SDLK_KP_ENTER:
+            return keys::Enter;
+        case SDLK_ESCAPE:
+            return keys::Escape;
+        default:
+            return 0;
     }
 }
 
@@ -59,8 +68,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
         error = std::string("no display: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Swingmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kStageWidth, kStageHeight, SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("Swingmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
+                         kStageHeight, SDL_WINDOW_SHOWN);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
@@ -180,13 +190,19 @@ void SdlPlatform::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    setActive(true);
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
-                default: break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    setActive(false);
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

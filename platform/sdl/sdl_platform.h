@@ -28,7 +28,7 @@ struct SdlOptions {
 std::string defaultDataDir();
 
 class SdlPlatform : public Platform {
-public:
+  public:
     // Opens the window and the audio device (no audio device means silence, not failure).
     // Null, with `error` set, when there is no display to open a window on.
     static std::unique_ptr<SdlPlatform> create(const SdlOptions& options, std::string& error);
@@ -44,7 +44,9 @@ public:
     void playSound(const std::string& assetPath, bool loop) override;
     void stopAllSounds() override { mixer_.stopAll(); }
     void setVolume(double volume) override { mixer_.setVolume(volume); }
-    std::optional<std::string> readData(const std::string& name) override { return storage_.read(name); }
+    std::optional<std::string> readData(const std::string& name) override {
+        return storage_.read(name);
+    }
     bool writeData(const std::string& name, const std::string& contents) override {
         return storage_.write(name, contents);
     }
@@ -60,7 +62,7 @@ public:
     // True once the window has been closed.
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     SdlPlatform(const SdlOptions& options, SDL_Window* window, struct SDL_Renderer* renderer);
     void handle(const SDL_Event& e);
     void pointerDown(double wx, double wy);
@@ -80,7 +82,7 @@ private:
     std::deque<InputEvent> queue_;
     bool quit_ = false;
     bool active_ = true;
-    bool pressDelivered_ = false;   // the held press reached the game
+    bool pressDelivered_ = false;  // the held press reached the game
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;  // the touch that acts as the pointer
 };

@@ -18,10 +18,13 @@ struct Point {
     double x, y;
 };
 
-std::uint8_t clampByte(double v) { return std::uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+std::uint8_t clampByte(double v) {
+    return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
 
 std::uint32_t packColor(Color c) {
-    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+    return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) |
+           c.a;
 }
 
 // Points around an ellipse arc from angle a0 to a1 (radians, y down), `steps` segments.
@@ -33,7 +36,9 @@ void arc(std::vector<Point>& out, double cx, double cy, double rx, double ry, do
     }
 }
 
-int segmentsFor(double radius) { return std::clamp(int(radius) + 8, 16, 128); }
+int segmentsFor(double radius) {
+    return std::clamp(int(radius) + 8, 16, 128);
+}
 
 // The outline of a rounded rectangle, clockwise from the top-left corner's start, with `steps`
 // segments per corner.
@@ -66,7 +71,7 @@ std::vector<Point> rectPath(double x, double y, double w, double h) {
 
 // Triangles in stage units, coloured, ready to be mapped to the output.
 class Mesh {
-public:
+  public:
     explicit Mesh(SDL_Color c) : color_(c) {}
 
     // A convex outline filled as a fan from its centroid.
@@ -103,7 +108,7 @@ public:
         SDL_RenderGeometry(r, nullptr, v.data(), int(v.size()), nullptr, 0);
     }
 
-private:
+  private:
     void tri(Point a, Point b, Point c) {
         verts_.push_back(a);
         verts_.push_back(b);
@@ -161,8 +166,8 @@ SDL_Texture* SdlRenderer::texture(const Image& image, Color tint, double brightn
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         image.width, image.height);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!tex) return nullptr;
     const std::uint8_t* pixels = image.rgba.data();
     std::vector<std::uint8_t> filtered;
@@ -216,8 +221,9 @@ void SdlRenderer::drawText(const TextItem& item) {
     for (const Glyph& g : item.glyphs) {
         if (g.srcW <= 0 || g.srcH <= 0) continue;
         SDL_Rect src{g.srcX, g.srcY, g.srcW, g.srcH};
-        SDL_FRect dst{float(map_.offsetX + g.x * map_.scaleX), float(map_.offsetY + g.y * map_.scaleY),
-                      float(g.srcW * map_.scaleX), float(g.srcH * map_.scaleY)};
+        SDL_FRect dst{float(map_.offsetX + g.x * map_.scaleX),
+                      float(map_.offsetY + g.y * map_.scaleY), float(g.srcW * map_.scaleX),
+                      float(g.srcH * map_.scaleY)};
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
     }
 }
@@ -244,7 +250,8 @@ void SdlRenderer::drawShape(const ShapeItem& s) {
             if (s.filled) {
                 mesh.fillConvex(roundRectPath(s.x, s.y, s.w, s.h, rx, ry, steps));
             } else {
-                // Both outlines share the corner centres and the step count, so their points pair up.
+                // Both outlines share the corner centres and the step count, so their points pair
+                // up.
                 auto outer = roundRectPath(s.x - half, s.y - half, s.w + 2 * half, s.h + 2 * half,
                                            rx + half, ry + half, steps);
                 auto inner = roundRectPath(s.x + half, s.y + half, std::max(s.w - 2 * half, 0.0),

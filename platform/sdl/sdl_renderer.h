@@ -15,7 +15,7 @@ struct SDL_Texture;
 namespace plat::sdl {
 
 class SdlRenderer {
-public:
+  public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -27,7 +27,7 @@ public:
 
     size_t cachedTextures() const { return textures_.size(); }
 
-private:
+  private:
     // A picture's texture with a tint (mixed toward its colour by its strength) and a
     // brightness baked in; filters are rare and fixed, so baking beats extra blending passes.
     using Key = std::tuple<std::uint64_t, std::uint32_t, int>;  // serial, tint, brightness

@@ -13,14 +13,16 @@
 namespace {
 
 class AppRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* bin = std::getenv("SWINGMERE_BIN");
         if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
         bin_ = bin;
     }
     std::string file(const std::string& name) const { return dir_.path() + "/" + name; }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+    }
     std::string read(const std::string& name) const {
         std::ifstream in(file(name));
         std::ostringstream ss;
@@ -29,8 +31,9 @@ protected:
     }
     // Runs the binary with `args` and no display; stdout and stderr go to files. Exit code.
     int run(const std::string& args) const {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' " + args + " --data-dir '" +
-                          file("data") + "' >'" + file("out.txt") + "' 2>'" + file("err.txt") + "'";
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' " + args +
+                          " --data-dir '" + file("data") + "' >'" + file("out.txt") + "' 2>'" +
+                          file("err.txt") + "'";
         int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -51,7 +54,8 @@ protected:
 };
 
 TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
-    ASSERT_EQ(run("--headless --screenshot '" + file("out.png") + "' --after 1000"), 0) << read("err.txt");
+    ASSERT_EQ(run("--headless --screenshot '" + file("out.png") + "' --after 1000"), 0)
+        << read("err.txt");
     plat::ImagePtr png = plat::decodePngFile(file("out.png"));
     ASSERT_TRUE(png) << "no PNG written";
     EXPECT_EQ(png->width, 800);
@@ -68,12 +72,15 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
           "dump\n"
           "click 400 240\n"
           "frames 2\n");
-    ASSERT_EQ(run("--headless --script '" + file("play.txt") + "' --dump '" + file("dump.jsonl") + "'"), 0)
+    ASSERT_EQ(
+        run("--headless --script '" + file("play.txt") + "' --dump '" + file("dump.jsonl") + "'"),
+        0)
         << read("err.txt");
     auto lines = jsonLines(read("dump.jsonl"));
     ASSERT_EQ(lines.size(), 2u) << "one line for the dump step and one at the end";
 
-    const std::vector<std::string> keys = {"time_ms", "scene", "attributes", "actors", "sounds", "urls", "trace"};
+    const std::vector<std::string> keys = {"time_ms", "scene", "attributes", "actors",
+                                           "sounds",  "urls",  "trace"};
     for (const auto& line : lines) {
         std::vector<std::string> got;
         for (auto& [k, v] : line.items()) got.push_back(k);
@@ -87,8 +94,9 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
         for (const auto& a : line["actors"]) {
             std::vector<std::string> actorKeys;
             for (auto& [k, v] : a.items()) actorKeys.push_back(k);
-            EXPECT_EQ(actorKeys, (std::vector<std::string>{"type", "name", "x", "y", "width", "height",
-                                                           "animation", "opacity", "layer"}));
+            EXPECT_EQ(actorKeys,
+                      (std::vector<std::string>{"type", "name", "x", "y", "width", "height",
+                                                "animation", "opacity", "layer"}));
         }
         EXPECT_TRUE(line["sounds"].is_array());
         EXPECT_TRUE(line["urls"].is_array());
@@ -97,7 +105,8 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
     // wait 100 stops at the first frame at or after 100 ms: frame 7, at 107.69 ms.
     EXPECT_EQ(lines[0]["time_ms"], 107);
     EXPECT_EQ(lines[0]["attributes"]["SELEZ"], "z");
-    EXPECT_EQ(lines[0]["attributes"]["objMap"]["clue"], nlohmann::ordered_json::parse(R"([1, "two words"])"));
+    EXPECT_EQ(lines[0]["attributes"]["objMap"]["clue"],
+              nlohmann::ordered_json::parse(R"([1, "two words"])"));
     // click runs one frame, frames 2 two more: frame 10, at 153.8 ms.
     EXPECT_EQ(lines[1]["time_ms"], 153);
     // The start-up's trace lines come in the first line only.
@@ -130,14 +139,22 @@ TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
     for (const Case& c : cases) {
         write("bad.txt", c.script);
         EXPECT_EQ(run("--headless --script '" + file("bad.txt") + "'"), 2) << c.script;
-        EXPECT_NE(read("err.txt").find(c.where), std::string::npos) << c.script << "\n" << read("err.txt");
+        EXPECT_NE(read("err.txt").find(c.where), std::string::npos) << c.script << "\n"
+                                                                    << read("err.txt");
     }
 }
 
 TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
-    const char* cases[] = {"--bogus", "--after 100", "--screenshot x.png", "--screenshot x.png --after soon",
-                           "--after -1 --screenshot x.png", "--lang", "--lang 'e n'", "--dump x.jsonl",
-                           "stray", "--assets /nonexistent-swingmere-assets"};
+    const char* cases[] = {"--bogus",
+                           "--after 100",
+                           "--screenshot x.png",
+                           "--screenshot x.png --after soon",
+                           "--after -1 --screenshot x.png",
+                           "--lang",
+                           "--lang 'e n'",
+                           "--dump x.jsonl",
+                           "stray",
+                           "--assets /nonexistent-swingmere-assets"};
     for (const char* args : cases) {
         EXPECT_EQ(run(args), 2) << args;
         std::string err = read("err.txt");
@@ -149,7 +166,8 @@ TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
 TEST_F(AppRun, HelpNamesEveryOption) {
     ASSERT_EQ(run("--help"), 0);
     std::string help = read("out.txt");
-    for (const char* opt : {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump"})
+    for (const char* opt :
+         {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -1,3 +1,5 @@
+#include "platform/file_storage.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -5,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/file_storage.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class FileStorageTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDir dir;
     plat::FileStorage storage{dir.path()};
     std::string slurp(const std::string& name) { return storage.read(name).value_or("<missing>"); }
@@ -75,8 +76,10 @@ TEST(PlainFileName, OnlyNamesInsideTheFolder) {
         std::string name;
         bool plain;
     } cases[] = {
-        {"mySave.json", true}, {"ENobjtollard.txt", true}, {"", false},       {".", false},
-        {"..", false},         {"../x", false},            {"a/b", false},    {"a\\b", false},
+        {"mySave.json", true}, {"ENobjtollard.txt", true},
+        {"", false},           {".", false},
+        {"..", false},         {"../x", false},
+        {"a/b", false},        {"a\\b", false},
         {"/etc", false},       {std::string("a\0b", 3), false},
     };
     for (const Case& c : cases) EXPECT_EQ(plat::isPlainFileName(c.name), c.plain) << c.name;

@@ -12,11 +12,10 @@ TEST_F(FixtureClock, AdvanceMsStopsAtTheFirstFrameThatReachesTheTarget) {
         double ms;
         std::int64_t lastFrame;  // the frame the engine is at afterwards
     } steps[] = {
-        {0, 0},     // the first frame, at 0 ms
-        {200, 13},  // 200 ms on is exactly frame 13, not 14
-        {10, 14},   // any time at all runs a frame
-        {0, 14},
-        {100, 21},  // 215.4 + 100 ms: frame 21 at 323.1 ms is the first to reach it
+        {0, 0},                // the first frame, at 0 ms
+        {200, 13},             // 200 ms on is exactly frame 13, not 14
+        {10, 14},              // any time at all runs a frame
+        {0, 14},   {100, 21},  // 215.4 + 100 ms: frame 21 at 323.1 ms is the first to reach it
     };
     for (const Step& s : steps) {
         advanceMs(s.ms);

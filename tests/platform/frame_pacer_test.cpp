@@ -19,11 +19,11 @@ TEST(FramePacer, SixtyFiveFramesInEverySimulatedSecond) {
     struct Case {
         std::int64_t span, step, frames;
     } cases[] = {
-        {1'000'000, 1'000, 65},        // woken every millisecond
-        {1'000'000, 15'384, 65},       // every truncated frame step
-        {100'000'000, 1'000, 6500},    // no drift over 100 s
-        {100'000'000, 16'667, 6500},   // a 60 Hz display's wakes
-        {100'000'000, 40'000, 6500},   // slow wakes, under a burst of frames each
+        {1'000'000, 1'000, 65},       // woken every millisecond
+        {1'000'000, 15'384, 65},      // every truncated frame step
+        {100'000'000, 1'000, 6500},   // no drift over 100 s
+        {100'000'000, 16'667, 6500},  // a 60 Hz display's wakes
+        {100'000'000, 40'000, 6500},  // slow wakes, under a burst of frames each
     };
     for (const Case& c : cases) {
         EXPECT_EQ(framesOver(c.span, c.step), c.frames) << "span " << c.span << " step " << c.step;

@@ -1,8 +1,8 @@
+#include "platform/scale_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
-
-#include "platform/scale_mode.h"
 
 namespace {
 
@@ -17,9 +17,12 @@ struct Case {
 
 const char* name(ScaleMode m) {
     switch (m) {
-        case ScaleMode::NoScaleTopLeft: return "none/top-left";
-        case ScaleMode::ShowAllTop: return "show-all/top";
-        case ScaleMode::ExactFit: return "exact-fit";
+        case ScaleMode::NoScaleTopLeft:
+            return "none/top-left";
+        case ScaleMode::ShowAllTop:
+            return "show-all/top";
+        case ScaleMode::ExactFit:
+            return "exact-fit";
     }
     return "?";
 }
@@ -57,8 +60,8 @@ TEST(PointerMapping, WindowPointsToStageUnits) {
     };
     for (const Case& c : cases) {
         auto got = plat::windowToStage(c.mode, c.windowW, c.windowH, c.wx, c.wy);
-        SCOPED_TRACE(testing::Message() << name(c.mode) << " " << c.windowW << "x" << c.windowH << " at ("
-                                        << c.wx << ", " << c.wy << ")");
+        SCOPED_TRACE(testing::Message() << name(c.mode) << " " << c.windowW << "x" << c.windowH
+                                        << " at (" << c.wx << ", " << c.wy << ")");
         ASSERT_EQ(got.has_value(), c.stage.has_value());
         if (got) {
             EXPECT_DOUBLE_EQ(got->first, c.stage->first);
@@ -73,7 +76,8 @@ TEST(PointerMapping, DrawingAndPointerAgree) {
         for (auto [w, h] : {std::pair{800, 480}, {1024, 768}, {1920, 1080}, {640, 960}}) {
             plat::StageMapping map = plat::stageMapping(m, w, h);
             double sx = 123.5, sy = 321.25;
-            auto back = plat::windowToStage(m, w, h, map.offsetX + sx * map.scaleX, map.offsetY + sy * map.scaleY);
+            auto back = plat::windowToStage(m, w, h, map.offsetX + sx * map.scaleX,
+                                            map.offsetY + sy * map.scaleY);
             ASSERT_TRUE(back.has_value()) << name(m) << " " << w << "x" << h;
             EXPECT_NEAR(back->first, sx, 1e-9);
             EXPECT_NEAR(back->second, sy, 1e-9);

@@ -1,5 +1,7 @@
 // The SDL runtime on SDL's dummy video and audio drivers: events are pushed as the window
 // system would send them and read back as the game receives them.
+#include "platform/sdl/sdl_platform.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include <fstream>
 
 #include "platform/sdl/sdl_mixer.h"
-#include "platform/sdl/sdl_platform.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 using plat::InputKind;
 
 class SdlPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -87,12 +88,12 @@ void expectEvents(const std::vector<plat::InputEvent>& got, const std::vector<Wa
 }
 
 TEST_F(SdlPlatformTest, MouseIsThePointerAndPressesOffTheStageAreDropped) {
-    motion(10, 20);                     // hover
+    motion(10, 20);  // hover
     mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
-    mouse(SDL_MOUSEBUTTONUP, 900, 500);  // released off the stage: held at its edge
+    mouse(SDL_MOUSEBUTTONUP, 900, 500);   // released off the stage: held at its edge
     mouse(SDL_MOUSEBUTTONDOWN, 900, 10);  // off the stage: dropped, and its release too
     mouse(SDL_MOUSEBUTTONUP, 300, 10);
-    motion(900, 10);                    // off the stage: nothing
+    motion(900, 10);  // off the stage: nothing
     expectEvents(platform->pollInput(), {{InputKind::PointerMove, 10, 20},
                                          {InputKind::PointerDown, 100, 50},
                                          {InputKind::PointerUp, 799, 479}});
@@ -100,13 +101,13 @@ TEST_F(SdlPlatformTest, MouseIsThePointerAndPressesOffTheStageAreDropped) {
 
 TEST_F(SdlPlatformTest, OnlyTheFirstTouchIsThePointer) {
     finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
-    finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);    // a second finger: ignored
+    finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);                    // a second finger: ignored
     mouse(SDL_MOUSEBUTTONDOWN, 400, 120, SDL_TOUCH_MOUSEID);  // SDL's mouse copy of the touch
     finger(SDL_FINGERMOTION, 8, 0.2f, 0.2f);
     finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f);
     finger(SDL_FINGERUP, 8, 0.2f, 0.2f);
     finger(SDL_FINGERUP, 7, 0.25f, 0.5f);
-    finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f);   // after the first has lifted, a new pointer
+    finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f);  // after the first has lifted, a new pointer
     auto got = platform->pollInput();
     expectEvents(got, {{InputKind::PointerDown, 400, 120},
                        {InputKind::PointerMove, 200, 240},
@@ -116,7 +117,7 @@ TEST_F(SdlPlatformTest, OnlyTheFirstTouchIsThePointer) {
 
 TEST_F(SdlPlatformTest, KeysAreReportedByRuntimeCodeAndEscNeverQuits) {
     const std::pair<SDL_Keycode, int> keys[] = {
-        {SDLK_LEFT, 37}, {SDLK_UP, 38}, {SDLK_RIGHT, 39}, {SDLK_DOWN, 40}, {SDLK_x, 88},
+        {SDLK_LEFT, 37}, {SDLK_UP, 38},     {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},   {SDLK_x, 88},
         {SDLK_z, 90},    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_ESCAPE, 27},
     };
     std::vector<Want> want;
@@ -180,15 +181,20 @@ TEST_F(SdlPlatformTest, StorageAndLogLiveInTheDataFolder) {
 
 TEST_F(SdlPlatformTest, UnsafeAddressesOpenNothing) {
     // Only the refusals can be checked here: a safe address would start a browser.
-    for (const char* url : {"javascript:alert(1)", "ftp://x", "http://", "https://a b", "file:///etc/passwd"})
+    for (const char* url :
+         {"javascript:alert(1)", "ftp://x", "http://", "https://a b", "file:///etc/passwd"})
         EXPECT_FALSE(platform->openUrl(url)) << url;
 }
 
 // A short WAV of silence, the format SDL_mixer reads without any decoder library.
 void writeWav(const std::string& path, int ms) {
     const int rate = 22050, samples = rate * ms / 1000;
-    auto u32 = [](std::ofstream& o, std::uint32_t v) { o.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::ofstream& o, std::uint16_t v) { o.write(reinterpret_cast<const char*>(&v), 2); };
+    auto u32 = [](std::ofstream& o, std::uint32_t v) {
+        o.write(reinterpret_cast<const char*>(&v), 4);
+    };
+    auto u16 = [](std::ofstream& o, std::uint16_t v) {
+        o.write(reinterpret_cast<const char*>(&v), 2);
+    };
     std::ofstream o(path, std::ios::binary);
     o.write("RIFF", 4);
     u32(o, 36 + samples * 2);

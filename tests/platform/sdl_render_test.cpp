@@ -133,7 +133,7 @@ TEST(SdlRender, PicturesTransformedAboutTheirCentre) {
     mirrored.scaleX = -1;
     l.items.push_back({{}, mirrored});
     auto turned = picture(redBlue(), 100, 10, 40, 20);  // centre (120, 20)
-    turned.angle = 90;                                   // clockwise: the left end goes up
+    turned.angle = 90;                                  // clockwise: the left end goes up
     l.items.push_back({{}, turned});
     auto grown = picture(solid(1, 1, {0, 255, 0, 255}), 200, 100, 10, 10);
     grown.scaleX = grown.scaleY = 2;  // 195..215
@@ -194,7 +194,8 @@ TEST(SdlRender, OpacityTintAndBrightness) {
 TEST(SdlRender, TextGlyphsKeepTheirColoursAndTakeOpacity) {
     auto font = solid(8, 4, {0, 200, 0, 255});
     for (int y = 0; y < 4; ++y) {
-        for (int x = 4; x < 8; ++x) font->rgba[(size_t(y) * 8 + x) * 4 + 3] = 0;  // the second glyph is empty
+        for (int x = 4; x < 8; ++x)
+            font->rgba[(size_t(y) * 8 + x) * 4 + 3] = 0;  // the second glyph is empty
     }
     plat::TextItem t;
     t.image = font;
@@ -223,12 +224,14 @@ TEST(SdlRender, StageIsClippedAndTheBarsStayBlack) {
         plat::sdl::SdlRenderer renderer(r);
         plat::DisplayList l;
         l.background = Color{0, 0, 255, 255};
-        l.items.push_back({{}, shape(plat::Shape::Rect, true, -500, -500, 2000, 300 + 500, {255, 0, 0, 255})});
+        l.items.push_back(
+            {{}, shape(plat::Shape::Rect, true, -500, -500, 2000, 300 + 500, {255, 0, 0, 255})});
         renderer.render(l, plat::stageMapping(plat::ScaleMode::ShowAllTop, 1000, 480), 1000, 480);
         SDL_RenderFlush(r);
     }
     auto px = [&](int x, int y) {
-        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
         return Rgb{p[0], p[1], p[2]};
     };
     struct {

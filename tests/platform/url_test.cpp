@@ -1,7 +1,8 @@
+#include "platform/url.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/test/test_platform.h"
-#include "platform/url.h"
 #include "support/game_fixture.h"
 
 namespace {

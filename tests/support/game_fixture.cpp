@@ -40,7 +40,9 @@ TempDir::~TempDir() {
 
 // ---------------------------------------------------------------- FixtureBase
 
-FixtureBase::FixtureBase() { newPlatform(); }
+FixtureBase::FixtureBase() {
+    newPlatform();
+}
 
 FixtureBase::~FixtureBase() {
     engine_.reset();
@@ -84,9 +86,13 @@ void FixtureBase::goTo(const std::string& name, const std::map<std::string, eng:
     goTo(*id, seeded);
 }
 
-int FixtureBase::sceneId() const { return engine_->scene() ? engine_->scene()->id() : -1; }
+int FixtureBase::sceneId() const {
+    return engine_->scene() ? engine_->scene()->id() : -1;
+}
 
-std::string FixtureBase::sceneName() const { return engine_->scene() ? engine_->scene()->name() : ""; }
+std::string FixtureBase::sceneName() const {
+    return engine_->scene() ? engine_->scene()->name() : "";
+}
 
 void FixtureBase::press(double x, double y) {
     queue({plat::InputKind::PointerDown, x, y, 0});
@@ -128,7 +134,8 @@ bool FixtureBase::pressOn(const eng::Actor* a, bool clickIt) {
 bool FixtureBase::pressActor(const std::string& typeName, int n) {
     auto all = actors(typeName);
     if (n < 1 || size_t(n) > all.size()) {
-        ADD_FAILURE() << "no live actor " << typeName << " number " << n << " (" << all.size() << " live)";
+        ADD_FAILURE() << "no live actor " << typeName << " number " << n << " (" << all.size()
+                      << " live)";
         return false;
     }
     return pressOn(all[size_t(n - 1)], false);
@@ -137,7 +144,8 @@ bool FixtureBase::pressActor(const std::string& typeName, int n) {
 bool FixtureBase::pressActor(int typeId, int n) {
     auto all = actors(typeId);
     if (n < 1 || size_t(n) > all.size()) {
-        ADD_FAILURE() << "no live actor of type " << typeId << " number " << n << " (" << all.size() << " live)";
+        ADD_FAILURE() << "no live actor of type " << typeId << " number " << n << " (" << all.size()
+                      << " live)";
         return false;
     }
     return pressOn(all[size_t(n - 1)], false);
@@ -146,7 +154,8 @@ bool FixtureBase::pressActor(int typeId, int n) {
 bool FixtureBase::clickActor(const std::string& typeName, int n) {
     auto all = actors(typeName);
     if (n < 1 || size_t(n) > all.size()) {
-        ADD_FAILURE() << "no live actor " << typeName << " number " << n << " (" << all.size() << " live)";
+        ADD_FAILURE() << "no live actor " << typeName << " number " << n << " (" << all.size()
+                      << " live)";
         return false;
     }
     return pressOn(all[size_t(n - 1)], true);
@@ -155,7 +164,8 @@ bool FixtureBase::clickActor(const std::string& typeName, int n) {
 bool FixtureBase::clickActor(int typeId, int n) {
     auto all = actors(typeId);
     if (n < 1 || size_t(n) > all.size()) {
-        ADD_FAILURE() << "no live actor of type " << typeId << " number " << n << " (" << all.size() << " live)";
+        ADD_FAILURE() << "no live actor of type " << typeId << " number " << n << " (" << all.size()
+                      << " live)";
         return false;
     }
     return pressOn(all[size_t(n - 1)], true);
@@ -166,7 +176,9 @@ void FixtureBase::key(int code, bool down) {
     advanceFrames(1);
 }
 
-eng::Value FixtureBase::attr(const std::string& name) const { return engine_->attributes().get(name); }
+eng::Value FixtureBase::attr(const std::string& name) const {
+    return engine_->attributes().get(name);
+}
 
 eng::Value FixtureBase::objMap(const std::string& key) const {
     eng::MapPtr m = engine_->attributes().get("objMap").map();
@@ -184,11 +196,13 @@ std::vector<eng::Actor*> livePointers(const std::vector<eng::ActorRef>& refs) {
 }  // namespace
 
 std::vector<eng::Actor*> FixtureBase::actors(const std::string& typeName) const {
-    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeName)) : std::vector<eng::Actor*>{};
+    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeName))
+                            : std::vector<eng::Actor*>{};
 }
 
 std::vector<eng::Actor*> FixtureBase::actors(int typeId) const {
-    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeId)) : std::vector<eng::Actor*>{};
+    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeId))
+                            : std::vector<eng::Actor*>{};
 }
 
 eng::Actor* FixtureBase::actor(const std::string& typeName, int n) const {

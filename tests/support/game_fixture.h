@@ -21,7 +21,7 @@ namespace testing_support {
 
 // The recording platform with asset texts a test can lay over the real files.
 class FixturePlatform : public plat::TestPlatform {
-public:
+  public:
     using plat::TestPlatform::TestPlatform;
     std::optional<std::string> readText(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
@@ -30,20 +30,20 @@ public:
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 
 // What both fixtures share: the platform, the engine, time, input and what to read back.
 class FixtureBase : public ::testing::Test {
-protected:
+  protected:
     FixtureBase();
     ~FixtureBase() override;
     void TearDown() override;
@@ -112,13 +112,13 @@ protected:
     std::unique_ptr<FixturePlatform> platform_;
     std::unique_ptr<eng::Engine> engine_;
 
-private:
+  private:
     bool pressOn(const eng::Actor* a, bool click);
 };
 
 // The whole game, booted in SetUp.
 class GameFixture : public FixtureBase {
-protected:
+  protected:
     void SetUp() override;
     // Ends the run and starts the game again on the same data folder, as a player relaunching.
     void relaunch();
@@ -128,7 +128,7 @@ protected:
 // addScene, then goTo. Resource data are the shipped ones unless setAssetText replaces them
 // before loadResources.
 class EngineFixture : public FixtureBase {
-protected:
+  protected:
     void SetUp() override;
     // Adds a scene to the table with its scene data as JSON (the format of assets/data/scenes).
     void addScene(int id, const std::string& name, const std::string& json = "{}");
