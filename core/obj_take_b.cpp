@@ -7,7 +7,9 @@ namespace core {
 
 namespace {
 // The two notes are read the moment they are taken.
-bool opensAtOnce(const std::string& key) { return key == "bigliettoPORTA" || key == "fogliettoCucina"; }
+bool opensAtOnce(const std::string& key) {
+    return key == "bigliettoPORTA" || key == "fogliettoCucina";
+}
 }  // namespace
 
 void OBJtakeB::init() {

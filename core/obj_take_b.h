@@ -9,7 +9,7 @@ class OBJtakeB : public eng::Script {
 public:
     OBJtakeB() {
         attr("BlocchiLIST", BlocchiLIST, eng::AttrKind::List);  // the gate: objMap keys
-        attr("abi", abi, eng::AttrKind::Bool, false);            // gate result of the last press
+        attr("abi", abi, eng::AttrKind::Bool, false);           // gate result of the last press
     }
     void init() override;
 

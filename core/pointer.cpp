@@ -31,8 +31,8 @@ void ActorEvents_185::paint(eng::Graphics& g) {
 
     const eng::Value selez = engine().attributes().get("SELEZ");
     const double px = engine().pointerX(), py = engine().pointerY();
-    if (eng::looseEq(selez, eng::Value("z")) || !engine().attributes().get("pointerDraw").boolean() ||
-        !(py < kPictureBelowY))
+    if (eng::looseEq(selez, eng::Value("z")) ||
+        !engine().attributes().get("pointerDraw").boolean() || !(py < kPictureBelowY))
         return;
     const std::string item = eng::textDropLast(selez.text(), 3);
     for (const eng::ActorRef& slot : scene().actorsOfType(182)) {

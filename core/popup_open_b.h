@@ -8,7 +8,9 @@ namespace core {
 
 class POPupOpenB : public eng::Script {
 public:
-    POPupOpenB() { attr("counter", counter, eng::AttrKind::Number, 0); }  // live close-ups at the last press
+    POPupOpenB() {
+        attr("counter", counter, eng::AttrKind::Number, 0);  // live close-ups at the last press
+    }
     void init() override;
 
     eng::Value counter;

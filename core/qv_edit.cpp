@@ -70,7 +70,8 @@ void QVedit::layout(eng::Graphics& g) {
     size_t from = 0;
     for (;;) {
         size_t blank = text.find(' ', from);
-        words->push_back(eng::Value(text.substr(from, blank == std::string::npos ? std::string::npos : blank - from)));
+        words->push_back(eng::Value(
+            text.substr(from, blank == std::string::npos ? std::string::npos : blank - from)));
         if (blank == std::string::npos) break;
         from = blank + 1;
     }

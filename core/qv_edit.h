@@ -16,28 +16,29 @@ public:
     QVedit() {
         attr("TEXT", TEXT, eng::AttrKind::Text);
         attr("frasiSPEZZATE", frasiSPEZZATE, eng::AttrKind::List);  // the laid-out lines
-        attr("startX", startX, eng::AttrKind::Number, 0);            // centre of every line
-        attr("startY", startY, eng::AttrKind::Number, 0);            // top of the first line
-        attr("spazioDISP", spazioDISP, eng::AttrKind::Number, 0);    // width that closes a line
-        attr("parole", parole, eng::AttrKind::List);                 // words of the last layout
-        attr("linee", linee, eng::AttrKind::Number, 0);              // index of the last line
-        attr("go", go, eng::AttrKind::Bool, false);                  // layout pending
-        attr("write", write, eng::AttrKind::Bool, false);            // shown
-        attr("maxLenght", maxLenght, eng::AttrKind::Number, 0);      // widest line
-        attr("op", op, eng::AttrKind::Number, 0);                    // text opacity in percent
-        attr("bordo", bordo, eng::AttrKind::Bool, false);            // white outline
-        attr("BGD", BGD, eng::AttrKind::Bool, true);                 // black box
-        attr("FONT", FONT, eng::AttrKind::Font);                     // unset: the current font
+        attr("startX", startX, eng::AttrKind::Number, 0);           // centre of every line
+        attr("startY", startY, eng::AttrKind::Number, 0);           // top of the first line
+        attr("spazioDISP", spazioDISP, eng::AttrKind::Number, 0);   // width that closes a line
+        attr("parole", parole, eng::AttrKind::List);                // words of the last layout
+        attr("linee", linee, eng::AttrKind::Number, 0);             // index of the last line
+        attr("go", go, eng::AttrKind::Bool, false);                 // layout pending
+        attr("write", write, eng::AttrKind::Bool, false);           // shown
+        attr("maxLenght", maxLenght, eng::AttrKind::Number, 0);     // widest line
+        attr("op", op, eng::AttrKind::Number, 0);                   // text opacity in percent
+        attr("bordo", bordo, eng::AttrKind::Bool, false);           // white outline
+        attr("BGD", BGD, eng::AttrKind::Bool, true);                // black box
+        attr("FONT", FONT, eng::AttrKind::Font);                    // unset: the current font
         event("vai", [this] { vai(); });
         event("stop", [this] { stop(); });
     }
     void init() override;
 
-    eng::Value TEXT, frasiSPEZZATE, startX, startY, spazioDISP, parole, linee, go, write, maxLenght, op,
-        bordo, BGD, FONT;
+    eng::Value TEXT, frasiSPEZZATE, startX, startY, spazioDISP, parole, linee, go, write, maxLenght,
+        op, bordo, BGD, FONT;
 
     static constexpr const char* kPlaceholder =
-        "aaa bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk jjj yyy";
+        "aaa bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk "
+        "jjj yyy";
     static constexpr int kPrefilledLines = 20;
     static constexpr double kFadeStep = 6;
 

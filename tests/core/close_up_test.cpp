@@ -12,7 +12,7 @@ using interaction_kit::InteractionFixture;
 using interaction_kit::Json;
 
 class CloseUp : public InteractionFixture {
-protected:
+  protected:
     // A room with the two navigation arrows (group 5) and a plain object outside the group.
     void enterRoomWithArrows(int id = 85) {
         enterRoom(id, Json::array({Json{{"type", "DX"}, {"x", 740}, {"y", 200}},
@@ -84,20 +84,17 @@ TEST_F(CloseUp, CloseAreaBoundsAreStrict) {
         bool closes;
     };
     const std::vector<Bound> cases = {
-        {134, 38, 607, 60, false},  // x exactly at position + 473
-        {134, 38, 608, 60, true},
-        {134, 38, 640, 82, false},  // y exactly at position + 44
-        {134, 38, 640, 81, true},
-        {134, 38, 665, 38, true},   // the picture's top-right corner
-        {134, 38, 670, 60, false},  // in the area but beside the picture
-        {134, 38, 500, 60, false},  // on the picture, left of the area
-        {141, 42, 614, 60, false},
-        {141, 42, 615, 60, true},
-        {141, 42, 640, 86, false},
-        {141, 42, 640, 85, true},
+        {134, 38, 607, 60, false},                             // x exactly at position + 473
+        {134, 38, 608, 60, true},  {134, 38, 640, 82, false},  // y exactly at position + 44
+        {134, 38, 640, 81, true},  {134, 38, 665, 38, true},   // the picture's top-right corner
+        {134, 38, 670, 60, false},                             // in the area but beside the picture
+        {134, 38, 500, 60, false},                             // on the picture, left of the area
+        {141, 42, 614, 60, false}, {141, 42, 615, 60, true},
+        {141, 42, 640, 86, false}, {141, 42, 640, 85, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at (" << c.cx << "," << c.cy << ") press (" << c.px << "," << c.py << ")");
+        SCOPED_TRACE(testing::Message()
+                     << "at (" << c.cx << "," << c.cy << ") press (" << c.px << "," << c.py << ")");
         enterRoomWithArrows();
         ASSERT_NE(open("QuadroUfficio", c.cx, c.cy), nullptr);
         runToMsAfterOpening(150);
@@ -139,7 +136,8 @@ TEST_F(CloseUp, DrawsBackdropThenPictureInTheLinesFont) {
         const char* lang;
         int font;
     };
-    for (const FontCase& f : {FontCase{"EN", 658}, FontCase{"RU", 658}, FontCase{"DE", 658}, FontCase{"KO", 659}}) {
+    for (const FontCase& f :
+         {FontCase{"EN", 658}, FontCase{"RU", 658}, FontCase{"DE", 658}, FontCase{"KO", 659}}) {
         SCOPED_TRACE(f.lang);
         engine().attributes().set("LENGUAGE", f.lang);
         enterRoomWithArrows();
@@ -155,13 +153,15 @@ TEST_F(CloseUp, DrawsBackdropThenPictureInTheLinesFont) {
         ASSERT_NE(backdrop, nullptr);
         EXPECT_TRUE(backdrop->filled);
         EXPECT_EQ(backdrop->shape, plat::Shape::Rect);
-        EXPECT_EQ(std::tie(backdrop->x, backdrop->y, backdrop->w, backdrop->h), std::make_tuple(0.0, 0.0, 800.0, 500.0));
+        EXPECT_EQ(std::tie(backdrop->x, backdrop->y, backdrop->w, backdrop->h),
+                  std::make_tuple(0.0, 0.0, 800.0, 500.0));
         EXPECT_EQ(backdrop->color, (plat::Color{0, 0, 0, 255}));
         EXPECT_DOUBLE_EQ(backdrop->opacity, 0.8);
         // Over the backdrop, the picture again at full opacity where the close-up stands.
         const auto* picture = std::get_if<plat::ImageItem>(&mine[1]->what);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(std::tie(picture->x, picture->y, picture->w, picture->h), std::make_tuple(134.0, 38.0, 532.0, 404.0));
+        EXPECT_EQ(std::tie(picture->x, picture->y, picture->w, picture->h),
+                  std::make_tuple(134.0, 38.0, 532.0, 404.0));
         EXPECT_EQ(picture->opacity, 1);
         const auto lines = drawn<plat::TextItem>("ActorEvents_223");
         EXPECT_EQ(lines.size(), std::string(f.lang) == "RU" ? 6u : 5u);
@@ -176,14 +176,29 @@ TEST_F(CloseUp, ListLinesComeFromTheStoryFileTwentyMillisecondsAfterCreation) {
     setAssetText("assets/data/RUtestitollard.txt", rows);
     struct Lines {
         const char* lang;
-        std::vector<std::tuple<std::string, double, double>> lines;  // text, offset from the position
+        std::vector<std::tuple<std::string, double, double>>
+            lines;  // text, offset from the position
     };
     const std::vector<Lines> cases = {
-        {"EN", {{"-r9", 160, 70}, {"-r10", 160, 115}, {"-r11", 160, 160}, {"-r12", 160, 205}, {"-r13", 160, 250}}},
+        {"EN",
+         {{"-r9", 160, 70},
+          {"-r10", 160, 115},
+          {"-r11", 160, 160},
+          {"-r12", 160, 205},
+          {"-r13", 160, 250}}},
         {"RU",
-         {{"-r9", 160, 50}, {"-r11", 160, 95}, {"-r12", 160, 140}, {"-r13", 160, 185}, {"-r10", 160, 230},
+         {{"-r9", 160, 50},
+          {"-r11", 160, 95},
+          {"-r12", 160, 140},
+          {"-r13", 160, 185},
+          {"-r10", 160, 230},
           {" r24", 160, 265}}},
-        {"DE", {{"-", 160, 70}, {"-", 160, 115}, {"-", 160, 160}, {"-", 160, 205}, {"-", 160, 250}}},  // no file
+        {"DE",
+         {{"-", 160, 70},
+          {"-", 160, 115},
+          {"-", 160, 160},
+          {"-", 160, 205},
+          {"-", 160, 250}}},  // no file
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -191,11 +206,13 @@ TEST_F(CloseUp, ListLinesComeFromTheStoryFileTwentyMillisecondsAfterCreation) {
         enterRoomWithArrows();
         ASSERT_NE(open("lista", 134, 38), nullptr);
         advanceFrames(1);  // before 20 ms: the prefixes alone
-        for (const auto& t : drawn<plat::TextItem>("ActorEvents_223")) EXPECT_TRUE(t.text == "-" || t.text == " ");
+        for (const auto& t : drawn<plat::TextItem>("ActorEvents_223"))
+            EXPECT_TRUE(t.text == "-" || t.text == " ");
         runToMsAfterOpening(40);
         advanceFrames(1);
         std::vector<std::tuple<std::string, double, double>> got;
-        for (const auto& t : drawn<plat::TextItem>("ActorEvents_223")) got.emplace_back(t.text, t.x - 134, t.y - 38);
+        for (const auto& t : drawn<plat::TextItem>("ActorEvents_223"))
+            got.emplace_back(t.text, t.x - 134, t.y - 38);
         EXPECT_EQ(got, c.lines);
     }
 }
@@ -211,7 +228,7 @@ TEST_F(CloseUp, OtherKeysDrawNoLines) {
 // --- Examinable objects
 
 class Examinable : public InteractionFixture {
-protected:
+  protected:
     void enterOffice() {
         enterRoom(85, Json::array({Json{{"type", "QuadroUfficio"}, {"x", 300}, {"y", 100}}}));
     }

@@ -22,10 +22,12 @@ using Json = nlohmann::json;
 constexpr int kBlank = 5, kLetter = 10, kCyrillic = 12, kLineHeight = 20;
 
 inline std::string testFont() {
-    std::string d = "info face=\"Test\" size=18\ncommon lineHeight=20 base=16 scaleW=256 scaleH=256\n";
+    std::string d =
+        "info face=\"Test\" size=18\ncommon lineHeight=20 base=16 scaleW=256 scaleH=256\n";
     auto glyph = [&](int cp, int advance) {
-        d += "char id=" + std::to_string(cp) + " x=0 y=0 width=8 height=12 xoffset=0 yoffset=2 xadvance=" +
-             std::to_string(advance) + "\n";
+        d += "char id=" + std::to_string(cp) +
+             " x=0 y=0 width=8 height=12 xoffset=0 yoffset=2 xadvance=" + std::to_string(advance) +
+             "\n";
     };
     glyph(32, kBlank);
     for (int cp = 33; cp < 127; ++cp) glyph(cp, kLetter);
@@ -66,8 +68,10 @@ protected:
         loadResources();
         core::registerInteraction(engine().scripts());
         auto log = bar;
-        engine().scripts().addBehaviour("invB", [log] { return std::make_unique<InvBStandIn>(log); });
-        for (int id : {457, 632, 658, 659}) engine().resourceMap().putText(std::to_string(id) + ".fnt", testFont());
+        engine().scripts().addBehaviour("invB",
+                                        [log] { return std::make_unique<InvBStandIn>(log); });
+        for (int id : {457, 632, 658, 659})
+            engine().resourceMap().putText(std::to_string(id) + ".fnt", testFont());
         engine().attributes().set("SELEZ", "z");
         engine().attributes().set("pointerDraw", true);
         engine().attributes().set("quenmar", "tollard");
@@ -77,7 +81,8 @@ protected:
     }
 
     // A room of the given id with the bar stand-in (unless told otherwise) and these actors.
-    void enterRoom(int id, const Json& actors, bool withBar = true, const Json& behaviours = Json::array()) {
+    void enterRoom(int id, const Json& actors, bool withBar = true,
+                   const Json& behaviours = Json::array()) {
         Json scene;
         scene["layers"] = Json::array({Json{{"id", 0}, {"name", "actors"}}});
         Json b = behaviours;
@@ -89,7 +94,9 @@ protected:
         advanceFrames(1);
     }
 
-    void setObjMap(const std::string& key, eng::Value v) { engine().attributes().get("objMap").map()->set(key, v); }
+    void setObjMap(const std::string& key, eng::Value v) {
+        engine().attributes().get("objMap").map()->set(key, v);
+    }
     std::vector<std::string> inventory() const {
         std::vector<std::string> out;
         if (eng::ListPtr l = attr("inventariotollard").list())
@@ -112,11 +119,14 @@ protected:
 };
 
 // A placed loose object carrying OBJtakeB with its gate.
-inline Json looseObject(const std::string& type, double x, double y, const std::vector<std::string>& gate) {
-    return Json{{"type", type},
-                {"x", x},
-                {"y", y},
-                {"behaviours", Json::array({Json{{"name", "OBJtakeB"}, {"values", {{"BlocchiLIST", gate}, {"abi", false}}}}})}};
+inline Json looseObject(const std::string& type, double x, double y,
+                        const std::vector<std::string>& gate) {
+    return Json{
+        {"type", type},
+        {"x", x},
+        {"y", y},
+        {"behaviours", Json::array({Json{{"name", "OBJtakeB"},
+                                         {"values", {{"BlocchiLIST", gate}, {"abi", false}}}}})}};
 }
 
 }  // namespace interaction_kit

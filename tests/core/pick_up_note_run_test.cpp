@@ -17,11 +17,12 @@ namespace {
 using Json = nlohmann::json;
 
 class KitchenPickUp : public GameFixture {
-protected:
+  protected:
     std::vector<std::string> captions() const {
         std::vector<std::string> out;
         for (const auto& item : displayList().items)
-            if (const auto* t = std::get_if<plat::TextItem>(&item.what); t && item.drawer.script == "invB")
+            if (const auto* t = std::get_if<plat::TextItem>(&item.what);
+                t && item.drawer.script == "invB")
                 out.push_back(t->text);
         return out;
     }
@@ -71,7 +72,7 @@ TEST_F(KitchenPickUp, KnifeThenNoteReadAndClosed) {
 // --- The scripted run of the binary
 
 class ScriptedPickUpNote : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* bin = std::getenv("SWINGMERE_BIN");
         if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
@@ -107,10 +108,12 @@ bool played(const Json& line, int id) {
 }
 
 TEST_F(ScriptedPickUpNote, DumpShowsTheBarTheNoteAndTheClose) {
-    const std::string script = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/pick_up_note.script";
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' --headless --script '" + script +
-                            "' --dump '" + file("dump.jsonl") + "' --data-dir '" + file("data") + "' >'" +
-                            file("out.txt") + "' 2>'" + file("err.txt") + "'";
+    const std::string script =
+        std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/pick_up_note.script";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ +
+                            "' --headless --script '" + script + "' --dump '" + file("dump.jsonl") +
+                            "' --data-dir '" + file("data") + "' >'" + file("out.txt") + "' 2>'" +
+                            file("err.txt") + "'";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read(file("err.txt"));
 
@@ -119,7 +122,8 @@ TEST_F(ScriptedPickUpNote, DumpShowsTheBarTheNoteAndTheClose) {
     for (std::string l; std::getline(in, l);)
         if (!l.empty()) lines.push_back(Json::parse(l));
     ASSERT_GE(lines.size(), 5u);
-    const Json &start = lines[0], &knife = lines[1], &note = lines[2], &closed = lines[3], &later = lines[4];
+    const Json &start = lines[0], &knife = lines[1], &note = lines[2], &closed = lines[3],
+               &later = lines[4];
 
     EXPECT_EQ(start["scene"]["name"], "cucinaSCENE");
     EXPECT_NE(actorNamed(start, "coltelloCucina"), nullptr);
@@ -142,7 +146,8 @@ TEST_F(ScriptedPickUpNote, DumpShowsTheBarTheNoteAndTheClose) {
     EXPECT_EQ((*view)["x"], 134);
     EXPECT_EQ((*view)["y"], 38);
     EXPECT_EQ(note["attributes"]["SELEZ"], "POPUP");
-    EXPECT_EQ(note["attributes"]["inventariotollard"], Json::array({"coltelloCucina", "fogliettoCucina"}));
+    EXPECT_EQ(note["attributes"]["inventariotollard"],
+              Json::array({"coltelloCucina", "fogliettoCucina"}));
     EXPECT_EQ(countNamed(note, "invSlot"), 2u);
     ASSERT_NE(actorNamed(note, "BACK"), nullptr);
     EXPECT_DOUBLE_EQ((*actorNamed(note, "BACK"))["opacity"].get<double>(), 0.1);

@@ -41,7 +41,8 @@ TEST_F(PickUp, TakesTheObjectOnlyWhenEveryGateKeyIsLooselyZero) {
         ASSERT_TRUE(pressActor("medCAM1"));
 
         EXPECT_EQ(actor("medCAM1") == nullptr, c.taken);
-        EXPECT_EQ(inventory(), c.taken ? std::vector<std::string>{"medCAM1"} : std::vector<std::string>{});
+        EXPECT_EQ(inventory(),
+                  c.taken ? std::vector<std::string>{"medCAM1"} : std::vector<std::string>{});
         if (c.taken) {
             EXPECT_TRUE(eng::looseEq(objMap("medCAM1"), 0));
         } else {
@@ -107,8 +108,9 @@ TEST_F(PickUp, NotesOpenInTheCloseUpTheMomentTheyAreTaken) {
         std::vector<std::string> gate;
         const char* gateKey;
     };
-    for (const Note& n : {Note{85, "bigliettoPORTA", 280, 286, {"puzScrivania"}, "puzScrivania"},
-                          Note{93, "fogliettoCucina", 317, 101, {"portelloCucina"}, "portelloCucina"}}) {
+    for (const Note& n :
+         {Note{85, "bigliettoPORTA", 280, 286, {"puzScrivania"}, "puzScrivania"},
+          Note{93, "fogliettoCucina", 317, 101, {"portelloCucina"}, "portelloCucina"}}) {
         SCOPED_TRACE(n.key);
         engine().attributes().set("SELEZ", "z");
         setObjMap(n.gateKey, 0);
@@ -119,7 +121,8 @@ TEST_F(PickUp, NotesOpenInTheCloseUpTheMomentTheyAreTaken) {
         ASSERT_TRUE(pressActor(n.key));
         bar->onEvent = nullptr;
 
-        EXPECT_EQ(bar->events, (std::vector<std::string>{"refresh", std::string("write:") + n.key}));
+        EXPECT_EQ(bar->events,
+                  (std::vector<std::string>{"refresh", std::string("write:") + n.key}));
         EXPECT_EQ(closeUpsAtEvent, (std::vector<size_t>{0, 0}));  // after the caption
         auto notes = actors(223);
         ASSERT_EQ(notes.size(), 1u);
@@ -139,8 +142,9 @@ TEST_F(PickUp, ObjectsAlreadyTakenAreGoneAtSceneStart) {
         bool present;
     };
     int room = 300;
-    for (const Start& s : {Start{"number 0", 0, false}, Start{"text 0", "0", false}, Start{"lying", 1, true},
-                           Start{"no entry", eng::Value(), true}, Start{"empty text", "", true}}) {
+    for (const Start& s :
+         {Start{"number 0", 0, false}, Start{"text 0", "0", false}, Start{"lying", 1, true},
+          Start{"no entry", eng::Value(), true}, Start{"empty text", "", true}}) {
         SCOPED_TRACE(s.what);
         engine().attributes().set("objMap", eng::Value::newMap());
         if (!s.state.isNull()) setObjMap("Q4", s.state);

@@ -1,8 +1,9 @@
 // The tap pointer: the ring that grows one per drawn frame for 200 ms of time, and the selected
 // item's picture under the finger.
+#include "core/pointer.h"
+
 #include <gtest/gtest.h>
 
-#include "core/pointer.h"
 #include "interaction_kit.h"
 
 namespace {
@@ -11,7 +12,7 @@ using interaction_kit::InteractionFixture;
 using interaction_kit::Json;
 
 class Pointer : public InteractionFixture {
-protected:
+  protected:
     // A room with the pointer and slots showing the given items (as the bar lays them out).
     void enterPointerRoom(const std::vector<std::string>& slots = {}) {
         Json actors = Json::array({Json{{"type", 185}, {"x", 594}, {"y", -12}}});
@@ -25,11 +26,14 @@ protected:
         for (size_t i = 0; i < made.size(); ++i) {
             made[i]->setAnimation(slots[i]);
             made[i]->setScale(0.8, 0.8);
-            engine().resourceMap().putImage(made[i]->currentAnimation()->key, plat::Image::make(100, 100));
+            engine().resourceMap().putImage(made[i]->currentAnimation()->key,
+                                            plat::Image::make(100, 100));
         }
     }
     std::vector<plat::ShapeItem> rings() const { return drawn<plat::ShapeItem>("ActorEvents_185"); }
-    std::vector<plat::ImageItem> pictures() const { return drawn<plat::ImageItem>("ActorEvents_185"); }
+    std::vector<plat::ImageItem> pictures() const {
+        return drawn<plat::ImageItem>("ActorEvents_185");
+    }
     int room_ = 0;
 };
 
@@ -72,7 +76,8 @@ TEST_F(Pointer, SecondPressRestartsTheRingWhichEndsWithTheFirstPress) {
         seen.emplace_back(rings()[0].x, rings()[0].y, rings()[0].w);
         advanceFrames(1);
     }
-    EXPECT_EQ(seen, (std::vector<std::tuple<double, double, double>>{{500, 200, 7}, {500, 200, 8}, {500, 200, 9}}));
+    EXPECT_EQ(seen, (std::vector<std::tuple<double, double, double>>{
+                        {500, 200, 7}, {500, 200, 8}, {500, 200, 9}}));
 }
 
 TEST_F(Pointer, RingsCoverTheBarStripToo) {
@@ -112,7 +117,8 @@ TEST_F(Pointer, SelectedItemFollowsTheFingerAboveTheBar) {
         for (const auto& img : p) {
             // The slot's own picture at its own size, opaque, 25 up and left of the finger.
             EXPECT_EQ(std::make_pair(img.x, img.y), std::make_pair(c.px - 25, c.py - 25));
-            EXPECT_EQ(std::make_tuple(img.w, img.h, img.scaleX, img.scaleY), std::make_tuple(100.0, 100.0, 1.0, 1.0));
+            EXPECT_EQ(std::make_tuple(img.w, img.h, img.scaleX, img.scaleY),
+                      std::make_tuple(100.0, 100.0, 1.0, 1.0));
             EXPECT_EQ(img.opacity, 1);
         }
     }

@@ -16,18 +16,25 @@ using interaction_kit::kLineHeight;
 double widthOf(const std::string& s) {
     double w = 0;
     for (char32_t cp : eng::decodeUtf8(s))
-        w += cp == U' ' ? interaction_kit::kBlank : cp < 0x400 ? interaction_kit::kLetter : interaction_kit::kCyrillic;
+        w += cp == U' '   ? interaction_kit::kBlank
+             : cp < 0x400 ? interaction_kit::kLetter
+                          : interaction_kit::kCyrillic;
     return w;
 }
 
 class TextBox : public InteractionFixture {
-protected:
+  protected:
     void enterTextRoom(int id = 95) {
         enterRoom(id, Json::array(), true,
                   Json::array({Json{{"name", "QVedit"},
-                                    {"values", {{"FONT", nullptr}, {"frasiSPEZZATE", Json::array()}, {"parole", Json::array()}}}}}));
+                                    {"values",
+                                     {{"FONT", nullptr},
+                                      {"frasiSPEZZATE", Json::array()},
+                                      {"parole", Json::array()}}}}}));
     }
-    void set(const std::string& name, eng::Value v) { scene()->setAttribute("QVedit", name, std::move(v)); }
+    void set(const std::string& name, eng::Value v) {
+        scene()->setAttribute("QVedit", name, std::move(v));
+    }
     eng::Value get(const std::string& name) const { return scene()->getAttribute("QVedit", name); }
     void send(const std::string& event) { scene()->sendEvent("QVedit", event); }
     // The caller protocol: text, place, width, box, font, `vai`, then opacity 0.
@@ -46,7 +53,8 @@ protected:
         std::vector<std::string> out;
         eng::ListPtr l = get("frasiSPEZZATE").list();
         const long last = long(get("linee").number());
-        for (long k = 0; l && k <= last && size_t(k) < l->size(); ++k) out.push_back((*l)[size_t(k)].text());
+        for (long k = 0; l && k <= last && size_t(k) < l->size(); ++k)
+            out.push_back((*l)[size_t(k)].text());
         return out;
     }
     std::vector<plat::TextItem> texts() const { return drawn<plat::TextItem>("QVedit"); }
@@ -61,7 +69,8 @@ TEST_F(TextBox, LayoutTable) {
         std::vector<std::string> lines;
     };
     const std::string placeholderLine =
-        " aaa bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk jjj yyy";
+        " aaa bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk "
+        "jjj yyy";
     const std::vector<Case> cases = {
         {"placeholder, from aaa on", std::nullopt, 900, {placeholderLine}},
         {"leading blank", " Hello world", 900, {" Hello world"}},
@@ -71,9 +80,15 @@ TEST_F(TextBox, LayoutTable) {
         {"trailing blank", " a b ", 900, {" a b "}},
         {"empty text", "", 900, {""}},
         // 35 + 35 + 35 reaches 100 only after the third word, which overruns it.
-        {"closes a line once it reaches the width", " aaa bbb ccc ddd eee", 100, {" aaa bbb ccc", " ddd eee"}},
+        {"closes a line once it reaches the width",
+         " aaa bbb ccc ddd eee",
+         100,
+         {" aaa bbb ccc", " ddd eee"}},
         {"wide word joins a short line", " aa bbbbbbbbbb cc dd", 50, {" aa bbbbbbbbbb", " cc dd"}},
-        {"wide word after a full line stands alone", " aaaaa bbbbbbbbbb cc", 50, {" aaaaa", " bbbbbbbbbb", " cc"}},
+        {"wide word after a full line stands alone",
+         " aaaaa bbbbbbbbbb cc",
+         50,
+         {" aaaaa", " bbbbbbbbbb", " cc"}},
         {"width 0", " ab cd", 0, {"", " ", " ab", " cd"}},
         {"width below 0", "ab cd", -3, {"", " ab", " cd"}},
         {"Russian row without a leading blank", "Привет мир", 900, {" Привет мир"}},
@@ -177,8 +192,8 @@ TEST_F(TextBox, FadesInBySixPercentPerDrawnFrame) {
     enterTextRoom();
     show(" Hello", 384);
     int frame = 0;
-    for (const Step& s : {Step{1, 6, 0, 0.06}, Step{2, 12, 0.02, 0.12}, Step{16, 96, 0.86, 0.96}, Step{17, 102, 0.92, 1},
-                          Step{18, 102, 0.92, 1}}) {
+    for (const Step& s : {Step{1, 6, 0, 0.06}, Step{2, 12, 0.02, 0.12}, Step{16, 96, 0.86, 0.96},
+                          Step{17, 102, 0.92, 1}, Step{18, 102, 0.92, 1}}) {
         SCOPED_TRACE(s.frame);
         advanceFrames(s.frame - frame);
         frame = s.frame;
