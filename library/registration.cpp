@@ -2,6 +2,9 @@
 
 namespace library {
 
-void registerScripts(eng::ScriptRegistry&) {}
+void registerScripts(eng::ScriptRegistry& r) {
+    registerDiscsAndSwaps(r);
+    registerMachinesAndEffects(r);
+}
 
 }  // namespace library

@@ -6,4 +6,7 @@ namespace library {
 // Registers every script of this folder.
 void registerScripts(eng::ScriptRegistry& r);
 
+void registerDiscsAndSwaps(eng::ScriptRegistry& r);
+void registerMachinesAndEffects(eng::ScriptRegistry& r);
+
 }  // namespace library

@@ -2,6 +2,9 @@
 
 namespace puzzles {
 
-void registerScripts(eng::ScriptRegistry&) {}
+void registerScripts(eng::ScriptRegistry& r) {
+    registerGames(r);
+    registerCloseUps(r);
+}
 
 }  // namespace puzzles

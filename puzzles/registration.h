@@ -6,4 +6,7 @@ namespace puzzles {
 // Registers every script of this folder.
 void registerScripts(eng::ScriptRegistry& r);
 
+void registerGames(eng::ScriptRegistry& r);
+void registerCloseUps(eng::ScriptRegistry& r);
+
 }  // namespace puzzles

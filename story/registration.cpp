@@ -2,6 +2,9 @@
 
 namespace story {
 
-void registerScripts(eng::ScriptRegistry&) {}
+void registerScripts(eng::ScriptRegistry& r) {
+    registerPlot(r);
+    registerRooms(r);
+}
 
 }  // namespace story

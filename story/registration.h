@@ -6,4 +6,7 @@ namespace story {
 // Registers every script of this folder.
 void registerScripts(eng::ScriptRegistry& r);
 
+void registerPlot(eng::ScriptRegistry& r);
+void registerRooms(eng::ScriptRegistry& r);
+
 }  // namespace story

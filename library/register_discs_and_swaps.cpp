@@ -1,0 +1,7 @@
+#include "library/registration.h"
+
+namespace library {
+
+void registerDiscsAndSwaps(eng::ScriptRegistry&) {}
+
+}  // namespace library

@@ -1,0 +1,7 @@
+#include "library/registration.h"
+
+namespace library {
+
+void registerMachinesAndEffects(eng::ScriptRegistry&) {}
+
+}  // namespace library

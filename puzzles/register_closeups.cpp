@@ -1,0 +1,7 @@
+#include "puzzles/registration.h"
+
+namespace puzzles {
+
+void registerCloseUps(eng::ScriptRegistry&) {}
+
+}  // namespace puzzles

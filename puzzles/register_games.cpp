@@ -1,0 +1,7 @@
+#include "puzzles/registration.h"
+
+namespace puzzles {
+
+void registerGames(eng::ScriptRegistry&) {}
+
+}  // namespace puzzles

@@ -1,0 +1,7 @@
+#include "story/registration.h"
+
+namespace story {
+
+void registerPlot(eng::ScriptRegistry&) {}
+
+}  // namespace story

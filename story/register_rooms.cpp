@@ -1,0 +1,7 @@
+#include "story/registration.h"
+
+namespace story {
+
+void registerRooms(eng::ScriptRegistry&) {}
+
+}  // namespace story
