@@ -1,0 +1,79 @@
+#include "core/close_up_buttons.h"
+
+#include "engine/engine.h"
+
+namespace core {
+
+namespace {
+constexpr int kFacePicture = 369;
+constexpr int kTurnButton = 373;
+constexpr int kExitPicture = 375;
+constexpr int kNavigationGroup = 5;
+constexpr int kInventorySound = 184;
+constexpr int kKnockSound = 385;
+constexpr double kTurnMs = 300;
+constexpr double kTurnSec = 0.3;
+
+void recycleAll(eng::Scene& scene, int type) {
+    for (const eng::ActorRef& a : scene.actorsOfType(type)) scene.recycle(a);
+}
+
+void showNavigation(eng::Scene& scene) {
+    for (const eng::ActorRef& ref : scene.actorsOfGroup(kNavigationGroup))
+        if (eng::Actor* a = ref.get()) a->fadeTo(1, 0);
+}
+}  // namespace
+
+void ActorEvents_371::init() {
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void ActorEvents_371::press() {
+    if (scene().name() == "uscita") {
+        recycleAll(scene(), kExitPicture);
+        showNavigation(scene());
+        game("SELEZ") = "z";
+        scene().recycle(self());
+        return;
+    }
+    showNavigation(scene());
+    recycleAll(scene(), kFacePicture);
+    recycleAll(scene(), kTurnButton);
+    engine().playSound(kInventorySound);
+    game("pointerDraw") = true;
+    scene().sendEvent("invB", "SELEZ");  // clears the selection once more, 100 ms later
+    game("SELEZ") = "z";
+    scene().recycle(self());
+}
+
+void ActorEvents_373::init() {
+    onMouse([this](int state) {
+        if (state == 3 && abi.boolean()) press();
+    });
+}
+
+void ActorEvents_373::press() {
+    abi = false;
+    engine().playSound(kKnockSound);
+    for (const eng::ActorRef& ref : scene().actorsOfType(kFacePicture))
+        if (eng::Actor* a = ref.get()) a->growTo(0, 1, kTurnSec);
+    after(kTurnMs, [this] { changeFaces(); });
+}
+
+// Ready again as the pictures start to widen, not when they are wide.
+void ActorEvents_373::changeFaces() {
+    const double step = front.boolean() ? 1 : -1;
+    for (const eng::ActorRef& ref : scene().actorsOfType(kFacePicture)) {
+        eng::Actor* a = ref.get();
+        if (!a) continue;
+        // A name that is no number gives "NaN", a look no picture has: it keeps its face.
+        a->setAnimation(eng::numberText(eng::textToNumber(a->animation()) + step));
+        a->growTo(1, 1, kTurnSec);
+    }
+    front = !front.boolean();
+    abi = true;
+}
+
+}  // namespace core
