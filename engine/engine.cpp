@@ -29,6 +29,11 @@ void Engine::guarded(const Script* s, const char* callback, const std::function<
     }
 }
 
+void Engine::reportDataError(const std::string& line) {
+    trace(line);
+    dataErrors_.push_back(line);
+}
+
 void Engine::reportMissingGlyph(int fontId, char32_t cp) {
     if (missingGlyphs_.insert({fontId, cp}).second)
         trace("font " + std::to_string(fontId) + " has no glyph for U+" + std::to_string(unsigned(cp)));

@@ -153,6 +153,8 @@ public:
     void setSceneData(int id, std::string json) { sceneJson_[id] = std::move(json); }
     // Problems found in data files since start (also traced).
     const std::vector<std::string>& dataErrors() const { return dataErrors_; }
+    // Traces a data fault (file and place in the line) and keeps it in dataErrors().
+    void reportDataError(const std::string& line);
 
 private:
     void completeSwitch();

@@ -46,7 +46,7 @@ bool Scene::scriptActive(const Script* s, const Owner& o) { return o.alive() && 
 std::unique_ptr<Script> Scene::makeScript(const std::string& name, ScriptKind kind, const std::string& where) {
     const ScriptRegistry::Factory* f = engine_->scripts().findBehaviour(name);
     if (!f) {
-        engine_->trace(where + ": unknown behaviour \"" + name + "\"");
+        engine_->reportDataError(where + ": unknown behaviour \"" + name + "\"");
         return nullptr;
     }
     auto s = (*f)();
@@ -65,7 +65,7 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, v] : data.values) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->trace(where + ": " + s.name() + " has no attribute \"" + name + "\"");
+            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name + "\"");
             continue;
         }
         Value value = v;
@@ -77,10 +77,14 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, placement] : data.actorValues) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->trace(where + ": " + s.name() + " has no attribute \"" + name + "\"");
+            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name + "\"");
             continue;
         }
-        *field = Value(this->placed(placement));
+        ActorRef target = this->placed(placement);
+        if (!target.live())
+            engine_->reportDataError(where + ": " + s.name() + "." + name + " names no placed actor \"" +
+                                     placement + "\" built before it");
+        *field = Value(target);
     }
 }
 
@@ -147,10 +151,15 @@ void Scene::build() {
         const ActorType* type = pa.type.isNumber() ? engine_->resourceData().type(int(pa.type.number()))
                                                    : engine_->resourceData().type(pa.type.text());
         if (!type) {
-            engine_->trace(aw + ": unknown actor type " + pa.type.text());
+            engine_->reportDataError(aw + ": unknown actor type " + pa.type.text());
             continue;
         }
         int layer = pa.layer.value_or(frontLayer());
+        if (!hasActorLayer(layer)) {
+            engine_->reportDataError(aw + ": no actor layer " + std::to_string(layer) +
+                                     "; placed in the front layer");
+            layer = frontLayer();
+        }
         auto a = makeActor(*type, pa.x, pa.y, layer);
         if (pa.group) a->group_ = *pa.group;
         a->scaleX_ = pa.scaleX;
@@ -213,7 +222,8 @@ void Scene::attachScripts(Actor& a, const std::vector<BehaviourData>* placement,
         for (const auto& b : *typeValues) {
             Script* s = a.script(b.name);
             if (!s) {
-                engine_->trace(where + ": values for \"" + b.name + "\", which the actor does not carry");
+                engine_->reportDataError(where + ": values for \"" + b.name +
+                                         "\", which the actor does not carry");
                 continue;
             }
             applyValues(*s, b, where);
@@ -314,10 +324,13 @@ int Scene::backLayer() const {
     return 0;
 }
 
+bool Scene::hasActorLayer(int layerId) const {
+    return std::any_of(data_.layers.begin(), data_.layers.end(),
+                       [&](const LayerData& l) { return !l.isBackground && l.id == layerId; });
+}
+
 void Scene::moveToLayer(Actor& a, int layerId) {
-    bool exists = std::any_of(data_.layers.begin(), data_.layers.end(),
-                              [&](const LayerData& l) { return !l.isBackground && l.id == layerId; });
-    if (!exists) {
+    if (!hasActorLayer(layerId)) {
         engine_->trace("move to layer: scene " + data_.name + " has no layer " + std::to_string(layerId));
         return;
     }

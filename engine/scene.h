@@ -48,6 +48,7 @@ public:
     void moveToLayer(Actor& actor, int layerId);
     int frontLayer() const;
     int backLayer() const;
+    bool hasActorLayer(int layerId) const;
 
     // --- Scene-level scripts (scene behaviours and the scene sheet)
     Script* script(const std::string& name) const;

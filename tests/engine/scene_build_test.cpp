@@ -107,25 +107,37 @@ struct DataFault {
 // Faults in scene data are reported with the file and the place, and the scene still starts
 // with what could be read.
 TEST_F(SceneBuild, DataFaultsAreReportedAndTheRestStarts) {
-    behaviour("known", {}, [](TestScript& s) { s.declare("TXT", eng::AttrKind::Text); });
+    behaviour("known", {}, [](TestScript& s) {
+        s.declare("TXT", eng::AttrKind::Text);
+        s.declare("target", eng::AttrKind::Actor);
+    });
     const DataFault cases[] = {
         {"unknown behaviour", R"({"behaviours": [{"name": "nosuchB"}], "actors": [{"type": "box"}]})", "nosuchB"},
         {"unknown attribute", R"({"behaviours": [{"name": "known", "values": {"NOPE": 1}}], "actors": [{"type": "box"}]})",
          "NOPE"},
         {"unknown actor type", R"({"actors": [{"type": 9999}, {"type": "box"}]})", "9999"},
         {"unknown type name", R"({"actors": [{"type": "boxx"}, {"type": "box"}]})", "boxx"},
+        {"unknown placement id",
+         R"({"behaviours": [{"name": "known", "values": {"target": {"actor": "nosuch"}}}], "actors": [{"type": "box"}]})",
+         "nosuch"},
+        {"unknown layer id", R"({"layers": [{"id": 0, "name": "front"}], "actors": [{"type": "box", "layer": 4}]})",
+         "layer 4"},
         {"malformed file", R"({"actors": [{"type": "box"})", "scenes/"},
     };
     int id = 10;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform().traces.clear();
+        const size_t errorsBefore = engine().dataErrors().size();
         start(++id, c.json);
         EXPECT_TRUE(traced(c.reported));
+        ASSERT_GT(engine().dataErrors().size(), errorsBefore);
+        EXPECT_NE(engine().dataErrors().back().find(c.reported), std::string::npos) << engine().dataErrors().back();
         EXPECT_TRUE(traced("scenes/" + std::to_string(id) + ".json") || traced("scene " + std::to_string(id)));
         EXPECT_EQ(sceneId(), id);
         if (std::string(c.what) != "malformed file") {
-            EXPECT_EQ(scene()->actorsOfType("box").size(), 1u);
+            ASSERT_EQ(scene()->actorsOfType("box").size(), 1u);
+            EXPECT_EQ(scene()->actorsOfType("box")[0]->layer(), scene()->frontLayer());
         }
     }
 }
