@@ -42,6 +42,28 @@ TEST_F(Physics, PinnedBodySwingsUnderGravityAndRestsBelowItsPin) {
     EXPECT_NEAR(key->centerY(), y, 0.5);
 }
 
+// Held still (fixed rotation, no gravity) until released, then it swings down. The pin is at
+// (0, -33) in the actor's own frame, which is turned.
+TEST_F(Physics, HeldPinnedBodySwingsOnceReleased) {
+    start(1, R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 300, "y": 200, "angle": 288.78, "id": "key"}]})");
+    eng::Actor* key = scene()->placed("key").get();
+    ASSERT_NE(key, nullptr);
+    key->setFixedRotation(true);
+    key->setGravityEnabled(false);
+    const double a = 288.78 * 3.14159265358979323846 / 180;
+    const double pinX = key->centerX() + 33 * std::sin(a), pinY = key->centerY() - 33 * std::cos(a);
+    ASSERT_TRUE(scene()->pinToGround(*key, 0, -33));
+    advanceMs(1000);
+    EXPECT_NEAR(key->x(), 300, 1e-3);
+    EXPECT_NEAR(key->y(), 200, 1e-3);
+
+    key->setGravityEnabled(true);
+    key->setFixedRotation(false);
+    advanceMs(15000);
+    EXPECT_NEAR(key->centerX(), pinX, 1.0);
+    EXPECT_NEAR(key->centerY(), pinY + 33, 1.0);
+}
+
 struct ImpulseCase {
     double direction;
     double dx, dy;  // sign of the motion
