@@ -26,12 +26,15 @@ void TestPlatform::present(const DisplayList& list) {
 
 ImagePtr TestPlatform::loadImage(const std::string& assetPath) {
     imagesLoaded.push_back(assetPath);
-    // Tests boot the game many times; decoding every placeholder again would dominate the
-    // suite's time, and a decoded image never changes.
-    auto it = decoded_.find(assetPath);
-    if (it != decoded_.end()) return it->second;
-    ImagePtr img = decodePngFile(assetRoot_ + "/" + assetPath);
-    decoded_[assetPath] = img;
+    // Tests boot the game hundreds of times in one process; decoding every placeholder again
+    // would dominate the suite's time, and a decoded file never changes under a test run.
+    // The cache is shared by every recording platform of the process, keyed by the full path.
+    static std::map<std::string, ImagePtr> decoded;
+    const std::string path = assetRoot_ + "/" + assetPath;
+    auto it = decoded.find(path);
+    if (it != decoded.end()) return it->second;
+    ImagePtr img = decodePngFile(path);
+    if (img) decoded[path] = img;
     return img;
 }
 

@@ -77,7 +77,6 @@ private:
     FileStorage storage_;
     std::int64_t now_ = 0;
     std::deque<InputEvent> input_;
-    std::map<std::string, ImagePtr> decoded_;  // decoded once per path: the images are immutable
 };
 
 }  // namespace plat
