@@ -76,26 +76,24 @@ TEST_F(Actors, QueriesInCreationOrderWithoutTheRecycled) {
 }
 
 TEST_F(Actors, AttributesByNameAndEventsToEveryScript) {
-    actorSheet(40, [this](TestScript& s) {
-        s.event("go", [this] { log.push_back("sheet go"); });
-    });
-    behaviour(
-        "carried", {},
-        [this](TestScript& s) {
-            s.declare("Button Actor Type List", eng::AttrKind::List);
-            s.declare("TXT", eng::AttrKind::Text, "start");
-            s.event("go", [this, ps = &s] {
-                log.push_back("carried go, TXT " + ps->field("TXT").text());
-                // Nested and synchronous: the other behaviour runs to its end inside this call.
-                ps->actor()->sendEvent("extra", "inner");
-                log.push_back("carried go done");
-            });
+    actorSheet(40, [this](TestScript& s) { s.event("go", [this] { log.push_back("sheet go"); }); });
+    behaviour("carried", {}, [this](TestScript& s) {
+        s.declare("Button Actor Type List", eng::AttrKind::List);
+        s.declare("TXT", eng::AttrKind::Text, "start");
+        s.event("go", [this, ps = &s] {
+            log.push_back("carried go, TXT " + ps->field("TXT").text());
+            // Nested and synchronous: the other behaviour runs to its end inside this call.
+            ps->actor()->sendEvent("extra", "inner");
+            log.push_back("carried go done");
         });
+    });
     behaviour("extra", {}, [this](TestScript& s) {
         s.event("go", [this] { log.push_back("extra go"); });
         s.event("inner", [this] { log.push_back("extra inner"); });
     });
-    start(1, R"({"actors": [{"type": "carrier", "x": 0, "y": 0, "behaviours": [{"name": "extra"}]}]})");
+    start(
+        1,
+        R"({"actors": [{"type": "carrier", "x": 0, "y": 0, "behaviours": [{"name": "extra"}]}]})");
     eng::Actor* c = actor("carrier");
     ASSERT_NE(c, nullptr);
 
@@ -110,8 +108,8 @@ TEST_F(Actors, AttributesByNameAndEventsToEveryScript) {
     c->sendEvent("carried", "nosuch");
 
     c->sendEventToAll("go");
-    EXPECT_EQ(log, (std::vector<std::string>{"sheet go", "carried go, TXT chiave", "extra inner", "carried go done",
-                                             "extra go"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"sheet go", "carried go, TXT chiave", "extra inner",
+                                             "carried go done", "extra go"}));
 }
 
 // An uncaught error is logged with the script, the callback and the message; play goes on.
@@ -124,7 +122,8 @@ TEST_F(Actors, UncaughtErrorsAreLoggedAndPlayGoesOn) {
         s.event("boom", [] { throw std::runtime_error("bad event"); });
         throw std::runtime_error("bad init");
     });
-    start(1, R"({"behaviours": [{"name": "faulty"}], "actors": [{"type": "box", "x": 0, "y": 0}]})");
+    start(1,
+          R"({"behaviours": [{"name": "faulty"}], "actors": [{"type": "box", "x": 0, "y": 0}]})");
     advanceMs(20);
     press(5, 5);
     scene()->sendEvent("faulty", "boom");
@@ -132,7 +131,8 @@ TEST_F(Actors, UncaughtErrorsAreLoggedAndPlayGoesOn) {
     for (const char* what : {"bad init", "bad index", "bad tap", "bad event"}) {
         bool found = false;
         for (const auto& l : traces())
-            if (l.find(what) != std::string::npos && l.find("faulty") != std::string::npos) found = true;
+            if (l.find(what) != std::string::npos && l.find("faulty") != std::string::npos)
+                found = true;
         EXPECT_TRUE(found) << what;
     }
     EXPECT_TRUE(traced("init"));

@@ -21,7 +21,7 @@ kerning first=65 second=46 amount=-1
 )";
 
 class BitmapFonts : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine().resourceMap().putText("457.fnt", std::string(kFont));
@@ -72,11 +72,13 @@ struct WidthCase {
 
 TEST_F(BitmapFonts, MeasureIsWithoutLetterSpacing) {
     engine().setLetterSpacing(457, -2);
+    // clang-format off
     const WidthCase cases[] = {
-        {"", 0},          {"A", 7},       {"AB", 15},   {"ABA", 22},        {"A B", 19},
-        {"Ж", 10},        {"~x0416", 10}, {"A~x0416B", 25}, {"AZB", 15},
+        {"", 0}, {"A", 7}, {"AB", 15}, {"ABA", 22}, {"A B", 19},
+        {"Ж", 10}, {"~x0416", 10}, {"A~x0416B", 25}, {"AZB", 15},
         {"A.", 9},  // kerning -1
     };
+    // clang-format on
     for (const auto& c : cases) {
         draw({}, c.text);
         EXPECT_EQ(width, c.width) << '"' << c.text << '"';
@@ -92,6 +94,7 @@ struct LayoutCase {
 
 TEST_F(BitmapFonts, GlyphsArePlacedWithLetterSpacing) {
     engine().setLetterSpacing(457, -2);
+    // clang-format off
     const LayoutCase cases[] = {
         {"A", {11}},
         {"AB", {11, 15}},            // 10 + 7 - 2
@@ -103,6 +106,7 @@ TEST_F(BitmapFonts, GlyphsArePlacedWithLetterSpacing) {
         {"AZB", {11, 15}},           // Z is not in the font: nothing drawn, no room taken
         {"ZZZ", {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto items = draw({c.text});
         ASSERT_EQ(items.size(), 1u) << c.text;
@@ -133,7 +137,9 @@ TEST_F(BitmapFonts, MissingGlyphIsLoggedOnce) {
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(BitmapFonts, EmptyTextDrawsNothing) { EXPECT_TRUE(draw({""}).empty()); }
+TEST_F(BitmapFonts, EmptyTextDrawsNothing) {
+    EXPECT_TRUE(draw({""}).empty());
+}
 
 TEST_F(BitmapFonts, LetterSpacingHoldsForTheRestOfTheRun) {
     EXPECT_EQ(draw({"AB"})[0].spacing, 0);

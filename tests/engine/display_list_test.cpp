@@ -11,18 +11,16 @@ namespace {
 const plat::Color kRed{255, 0, 0, 255};
 
 class DisplayListOrder : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
-        behaviour(
-            "painter",
-            [](TestScript& s) {
-                s.onDraw([](eng::Graphics& g) {
-                    g.setColor(kRed);
-                    g.setOpacity(0.5);
-                    g.fillRect(2, 3, 4, 5);  // relative to the actor's top-left
-                });
+        behaviour("painter", [](TestScript& s) {
+            s.onDraw([](eng::Graphics& g) {
+                g.setColor(kRed);
+                g.setOpacity(0.5);
+                g.fillRect(2, 3, 4, 5);  // relative to the actor's top-left
             });
+        });
         behaviour("overlay", [](TestScript& s) {
             s.onDraw([](eng::Graphics& g) { g.fillRect(0, 0, 800, 480); });
             s.onDrawLayer(0, [](eng::Graphics& g) { g.strokeRect(1, 1, 10, 10); });
@@ -44,12 +42,14 @@ protected:
     std::vector<std::string> summary() const {
         std::vector<std::string> out;
         for (const auto& item : displayList().items) {
-            std::string who = item.drawer.actorType >= 0 ? std::to_string(item.drawer.actorType) : "-";
+            std::string who =
+                item.drawer.actorType >= 0 ? std::to_string(item.drawer.actorType) : "-";
             who += "/" + item.drawer.script;
             if (auto img = std::get_if<plat::ImageItem>(&item.what))
                 out.push_back("image " + who + " at " + std::to_string(int(img->x)));
             else if (auto sh = std::get_if<plat::ShapeItem>(&item.what))
-                out.push_back(std::string(sh->filled ? "fill " : "stroke ") + who + " at " + std::to_string(int(sh->x)));
+                out.push_back(std::string(sh->filled ? "fill " : "stroke ") + who + " at " +
+                              std::to_string(int(sh->x)));
             else
                 out.push_back("text " + who);
         }
@@ -66,14 +66,14 @@ TEST_F(DisplayListOrder, FixtureSceneInPaintOrder) {
     advanceFrames(2);
     EXPECT_EQ(summary(), (std::vector<std::string>{
                              "image -/background wall at 0",
-                             "image 10/box at 200",          // B, the only actor in the back layer
-                             "stroke -/overlay at 1",     // the listener tied to layer 0
-                             "image 10/box at 100",          // A
-                             "fill 10/painter at 102",    // A's drawing listener, after its image
-                             "image 10/box at 300",          // C
-                             "fill 20/painter at 402",    // D: opacity 0, no image, listener runs
-                             "fill -/overlay at 0",       // scene level, over everything
-                             "fill -/fade at 0",          // the overlay last
+                             "image 10/box at 200",     // B, the only actor in the back layer
+                             "stroke -/overlay at 1",   // the listener tied to layer 0
+                             "image 10/box at 100",     // A
+                             "fill 10/painter at 102",  // A's drawing listener, after its image
+                             "image 10/box at 300",     // C
+                             "fill 20/painter at 402",  // D: opacity 0, no image, listener runs
+                             "fill -/overlay at 0",     // scene level, over everything
+                             "fill -/fade at 0",        // the overlay last
                          }));
     EXPECT_EQ(displayList().background, (plat::Color{0x10, 0x20, 0x30, 255}));
     EXPECT_EQ(item<plat::ShapeItem>(4).y, 53);

@@ -26,7 +26,7 @@ extern const char* const kResources;
 // A behaviour whose init is the test's lambda. The listener and task registrations are
 // public so the lambda can call them.
 class TestScript : public eng::Script {
-public:
+  public:
     using Script::after;
     using Script::event;
     using Script::every;
@@ -51,14 +51,14 @@ public:
     }
     eng::Value& field(const std::string& name) { return fields_[name]; }
 
-private:
+  private:
     std::map<std::string, eng::Value> fields_;
 };
 
 using InitFn = std::function<void(TestScript&)>;
 
 class EngineTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override;
 
     // Registers a behaviour; `declare` runs in its constructor (attributes, events).

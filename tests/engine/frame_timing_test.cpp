@@ -21,10 +21,12 @@ TEST_F(FrameTiming, SixtyFiveFramesInEverySecond) {
     EXPECT_EQ(times[65], 1000000);
     EXPECT_EQ(times[130], 2000000);
     EXPECT_EQ(times[195], 3000000);
-    for (size_t k = 0; k < times.size(); ++k) EXPECT_EQ(times[k], std::int64_t(k) * 1000000 / 65) << k;
+    for (size_t k = 0; k < times.size(); ++k)
+        EXPECT_EQ(times[k], std::int64_t(k) * 1000000 / 65) << k;
     for (int s = 0; s < 3; ++s) {
-        auto n = std::count_if(times.begin(), times.end(),
-                               [s](std::int64_t t) { return t >= s * 1000000 && t < (s + 1) * 1000000; });
+        auto n = std::count_if(times.begin(), times.end(), [s](std::int64_t t) {
+            return t >= s * 1000000 && t < (s + 1) * 1000000;
+        });
         EXPECT_EQ(n, 65) << "second " << s;
     }
 }

@@ -21,7 +21,7 @@ const char* kThreeBoxes = R"({
     {"type": "box", "x": 300, "y": 300, "id": "C", "behaviours": [{"name": "rec", "values": {"tag": "C"}}]}]})";
 
 class InputScene : public Input {
-protected:
+  protected:
     void SetUp() override {
         Input::SetUp();
         behaviour(
@@ -35,7 +35,8 @@ protected:
             [](TestScript& s) { s.declare("tag", eng::AttrKind::Text); });
         behaviour("watch", [this](TestScript& s) {
             s.onTap([this] { log.push_back("tap"); });
-            s.onMouseOver(s.scene().placed("A"), [this](int st) { log.push_back("watch-A " + std::to_string(st)); });
+            s.onMouseOver(s.scene().placed("A"),
+                          [this](int st) { log.push_back("watch-A " + std::to_string(st)); });
             s.onRegion(0, [this](int st) { log.push_back("region " + std::to_string(st)); });
             s.onRelease([this] { log.push_back("release"); });
         });
@@ -75,7 +76,9 @@ TEST_F(InputScene, HitsAreFixedBeforeTheFirstHandler) {
 }
 
 TEST_F(InputScene, ListenersAddedDuringADeliveryMissIt) {
-    behaviour("carried", [this](TestScript& s) { s.onMouse([this](int st) { log.push_back("new " + std::to_string(st)); }); });
+    behaviour("carried", [this](TestScript& s) {
+        s.onMouse([this](int st) { log.push_back("new " + std::to_string(st)); });
+    });
     start(1, kThreeBoxes);
     bool made = false;
     onA = [&made](TestScript& s) {
@@ -106,7 +109,8 @@ TEST_F(Input, RecycledActorGetsNoFurtherCallInTheSamePress) {
         s.onTap([this] { log.push_back("second tap"); });
     });
     behaviour("after", [this](TestScript& s) {
-        s.onMouseOver(s.scene().placed("K"), [this](int st) { log.push_back("scene on K " + std::to_string(st)); });
+        s.onMouseOver(s.scene().placed("K"),
+                      [this](int st) { log.push_back("scene on K " + std::to_string(st)); });
         s.onTap([this] { log.push_back("scene tap"); });
         s.onRelease([this] { log.push_back("scene release"); });
     });
@@ -132,7 +136,8 @@ TEST_F(InputScene, EnterAndLeaveOnMoves) {
     move(110, 105);  // still in A
     move(125, 115);  // into B, still in A
     move(0, 0);      // out of both
-    EXPECT_EQ(log, (std::vector<std::string>{"A 1", "watch-A 1", "B 1", "A -1", "B -1", "watch-A -1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A 1", "watch-A 1", "B 1", "A -1", "B -1", "watch-A -1"}));
 }
 
 TEST_F(InputScene, ReleaseOnAnActorFiresWhereverThePressBegan) {
@@ -173,14 +178,17 @@ TEST_F(Input, PollingInOneFrame) {
                            (k && engine().pressedOnThisFrame(*k) ? "onK" : ""));
         });
     });
-    start(1, R"({"behaviours": [{"name": "poll"}], "actors": [{"type": "box", "x": 100, "y": 100, "id": "K"}]})");
+    start(
+        1,
+        R"({"behaviours": [{"name": "poll"}], "actors": [{"type": "box", "x": 100, "y": 100, "id": "K"}]})");
     queue({plat::InputKind::PointerDown, 110, 110, 0});
     queue({plat::InputKind::PointerUp, 110, 110, 0});
     advanceFrames(1);
     press(300, 300);
     advanceFrames(1);
     release(300, 300);
-    EXPECT_EQ(seen, (std::vector<std::string>{"pressed released onK", "held pressed ", "held ", "released "}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"pressed released onK", "held pressed ", "held ",
+                                              "released "}));
     EXPECT_EQ(engine().pointerX(), 300);
 }
 

@@ -1,11 +1,12 @@
 // Physics at 10 px to the metre: a pinned body swings down and rests below its pin, impulses
 // push dynamic bodies by direction (90 is down), kinematic actors move by their velocity only
 // and keep their exact positions.
+#include "engine/physics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/physics.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -14,7 +15,8 @@ namespace {
 using Physics = EngineTest;
 
 TEST_F(Physics, PinnedBodySwingsUnderGravityAndRestsBelowItsPin) {
-    start(1, R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 190, "y": 190, "id": "key"}]})");
+    start(1,
+          R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 190, "y": 190, "id": "key"}]})");
     eng::Actor* key = scene()->placed("key").get();
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(key->isDynamic());
@@ -28,7 +30,8 @@ TEST_F(Physics, PinnedBodySwingsUnderGravityAndRestsBelowItsPin) {
         lowest = std::max(lowest, key->centerY());
         leftmost = std::min(leftmost, key->centerX());
         // It stays on its circle round the pin.
-        EXPECT_NEAR(std::hypot(key->centerX() - pinX, key->centerY() - pinY), 50, 1.0) << "frame " << i;
+        EXPECT_NEAR(std::hypot(key->centerX() - pinX, key->centerY() - pinY), 50, 1.0)
+            << "frame " << i;
     }
     EXPECT_NEAR(lowest, pinY + 50, 1.0);  // it passed below the pin
     EXPECT_LT(leftmost, pinX);            // and swung through to the other side
@@ -45,7 +48,9 @@ TEST_F(Physics, PinnedBodySwingsUnderGravityAndRestsBelowItsPin) {
 // Held still (fixed rotation, no gravity) until released, then it swings down. The pin is at
 // (0, -33) in the actor's own frame, which is turned.
 TEST_F(Physics, HeldPinnedBodySwingsOnceReleased) {
-    start(1, R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 300, "y": 200, "angle": 288.78, "id": "key"}]})");
+    start(
+        1,
+        R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 300, "y": 200, "angle": 288.78, "id": "key"}]})");
     eng::Actor* key = scene()->placed("key").get();
     ASSERT_NE(key, nullptr);
     key->setFixedRotation(true);
@@ -88,7 +93,9 @@ TEST_F(Physics, ImpulseByDirection) {
 }
 
 TEST_F(Physics, DynamicBodyFallsUnderSceneGravityUnlessTurnedOff) {
-    start(1, R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 100, "y": 0}, {"type": "ball", "x": 200, "y": 0}]})");
+    start(
+        1,
+        R"({"gravity": [0, 60], "actors": [{"type": "ball", "x": 100, "y": 0}, {"type": "ball", "x": 200, "y": 0}]})");
     auto balls = actors("ball");
     ASSERT_EQ(balls.size(), 2u);
     balls[1]->setGravityEnabled(false);
@@ -100,15 +107,17 @@ TEST_F(Physics, DynamicBodyFallsUnderSceneGravityUnlessTurnedOff) {
 }
 
 TEST_F(Physics, KinematicActorMovesByVelocityOnly) {
-    start(1, R"({"gravity": [0, 60], "actors": [{"type": "box", "x": 100, "y": 100}, {"type": "box", "x": 0, "y": 0}]})");
+    start(
+        1,
+        R"({"gravity": [0, 60], "actors": [{"type": "box", "x": 100, "y": 100}, {"type": "box", "x": 0, "y": 0}]})");
     auto boxes = actors("box");
     ASSERT_EQ(boxes.size(), 2u);
     eng::Actor* b = boxes[0];
     EXPECT_FALSE(b->isDynamic());
     advanceFrames(1);
-    b->setVelocity(1, -0.5);  // 10 px/s right, 5 px/s up
-    b->applyImpulse(90, 100); // ignored
-    advanceFrames(65);        // one second
+    b->setVelocity(1, -0.5);   // 10 px/s right, 5 px/s up
+    b->applyImpulse(90, 100);  // ignored
+    advanceFrames(65);         // one second
     EXPECT_NEAR(b->x(), 110, 1e-9);
     EXPECT_NEAR(b->y(), 95, 1e-9);
     EXPECT_EQ(b->velocityX(), 1);

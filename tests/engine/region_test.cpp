@@ -24,8 +24,9 @@ TEST(Regions, BoxIsHalfOpen) {
     auto r = parseRegions(R"([{"box": [10, 20, 30, 40]}])");
     ASSERT_EQ(r.size(), 1u);
     const HitCase cases[] = {
-        {10, 20, true},  {25, 40, true},    {39.99, 59.99, true}, {40, 30, false}, {30, 60, false},
-        {9.99, 30, false}, {20, 19.99, false}, {10, 59, true},     {39, 20, true},  {40, 60, false},
+        {10, 20, true},  {25, 40, true},    {39.99, 59.99, true}, {40, 30, false},
+        {30, 60, false}, {9.99, 30, false}, {20, 19.99, false},   {10, 59, true},
+        {39, 20, true},  {40, 60, false},
     };
     for (const auto& c : cases) EXPECT_EQ(r[0].contains(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
@@ -82,7 +83,8 @@ TEST_F(RegionPress, ListenersHearPressesInsideTheirRegion) {
     behaviour("rooms", [this](TestScript& s) {
         s.onRegion(0, [this](int st) { log.push_back("zero " + std::to_string(st)); });
         s.onRegion(1, [this](int st) { log.push_back("one " + std::to_string(st)); });
-        s.onRegion(5, [this](int st) { log.push_back("none " + std::to_string(st)); });  // no region 5
+        s.onRegion(5,
+                   [this](int st) { log.push_back("none " + std::to_string(st)); });  // no region 5
     });
     start(1, R"({"behaviours": [{"name": "rooms"}],
                  "regions": [{"box": [1, 2]}, {"polygon": [[100, 100], [200, 100], [150, 200]]}]})");

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 using eng::Value;
 
 class SaveSlot : public EngineTest {
-protected:
+  protected:
     eng::GameAttributes& attrs() { return engine().attributes(); }
     bool save() {
         return attrs().save(platform(), [this](const std::string& l) { engine().trace(l); });
@@ -154,17 +154,20 @@ TEST_F(SaveSlot, TypeCheckedLoadKeepsCurrentValue) {
         SCOPED_TRACE(c.name);
         platform().traces.clear();
         Value before = attrs().get(c.name);
-        writeSlot(std::string("{\"") + c.name + "\": " + c.savedJson + ", \"other\": \"ok-" + c.name + "\"}");
+        writeSlot(std::string("{\"") + c.name + "\": " + c.savedJson + ", \"other\": \"ok-" +
+                  c.name + "\"}");
         load();
         Value after = attrs().get(c.name);
-        EXPECT_EQ(after, before) << "now " << after.text();  // same kind and, for containers, same object
+        EXPECT_EQ(after, before) << "now "
+                                 << after.text();  // same kind and, for containers, same object
         EXPECT_TRUE(traced(c.name));
         EXPECT_EQ(attrs().get("other").text(), std::string("ok-") + c.name);
     }
 }
 
 TEST_F(SaveSlot, OtherNamesTakeAnyKind) {
-    writeSlot(R"({"quadroCUBI": "3", "alce": 1, "flag": true, "seq": [1, "2"], "box": {"k": "v"}})");
+    writeSlot(
+        R"({"quadroCUBI": "3", "alce": 1, "flag": true, "seq": [1, "2"], "box": {"k": "v"}})");
     ASSERT_TRUE(load());
     EXPECT_TRUE(attrs().get("quadroCUBI").isText());
     EXPECT_TRUE(attrs().get("alce").isNumber());

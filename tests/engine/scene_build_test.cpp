@@ -22,10 +22,13 @@ TEST_F(SceneBuild, InitOrderAndEarlyEvents) {
         },
         declareTag);
     behaviour(
-        "editor", [this](TestScript& s) { log.push_back("init editor, TEXT " + s.field("TEXT").text()); },
+        "editor",
+        [this](TestScript& s) { log.push_back("init editor, TEXT " + s.field("TEXT").text()); },
         [this](TestScript& s) {
             s.declare("TEXT", eng::AttrKind::Text);
-            s.event("stop", [this, ps = &s] { log.push_back("editor stop, TEXT " + ps->field("TEXT").text()); });
+            s.event("stop", [this, ps = &s] {
+                log.push_back("editor stop, TEXT " + ps->field("TEXT").text());
+            });
         });
     behaviour("second", [this](TestScript&) { log.push_back("init second"); });
     actorSheet(10, [this](TestScript& s) {
@@ -57,8 +60,9 @@ TEST_F(SceneBuild, DataValuesAreInPlaceBeforeInit) {
     behaviour(
         "carried",
         [&](TestScript& s) {
-            seen.push_back(s.field("type").text() + "/" + s.field("count").text() + "/" + s.field("on").text() +
-                           "/" + s.field("L").text() + "/" + (s.field("other").actor().live() ? "ref" : "none"));
+            seen.push_back(s.field("type").text() + "/" + s.field("count").text() + "/" +
+                           s.field("on").text() + "/" + s.field("L").text() + "/" +
+                           (s.field("other").actor().live() ? "ref" : "none"));
         },
         [](TestScript& s) {
             s.declare("type", eng::AttrKind::Text, "default");
@@ -73,7 +77,8 @@ TEST_F(SceneBuild, DataValuesAreInPlaceBeforeInit) {
          "values": {"carried": {"type": "portaufficioG", "count": 3, "on": true, "L": ["a", "b"],
                                 "other": {"actor": "target"}}}},
         {"type": "carrier", "x": 0, "y": 0}]})");
-    EXPECT_EQ(seen, (std::vector<std::string>{"portaufficioG/3/true/a,b/ref", "default/0/false//none"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"portaufficioG/3/true/a,b/ref", "default/0/false//none"}));
 }
 
 TEST_F(SceneBuild, CreatedActorsInitInsideTheCall) {
@@ -85,15 +90,19 @@ TEST_F(SceneBuild, CreatedActorsInitInsideTheCall) {
     behaviour("maker", [this](TestScript& s) {
         log.push_back("before");
         eng::ActorRef a = s.scene().createActor("carrier", 5, 6);
-        log.push_back(std::string("after, live ") + (a.live() ? "yes" : "no") + ", anim " + a->animation());
+        log.push_back(std::string("after, live ") + (a.live() ? "yes" : "no") + ", anim " +
+                      a->animation());
     });
     start(1, R"({"behaviours": [{"name": "maker"}]})");
-    EXPECT_EQ(log, (std::vector<std::string>{"before", "sheet init", "carried init", "after, live yes, anim 0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "sheet init", "carried init",
+                                             "after, live yes, anim 0"}));
 }
 
 TEST_F(SceneBuild, InitRunsWhileDisabled) {
     actorSheet(40, [](TestScript& s) { s.actor()->enableScript("carried", false); });
-    behaviour("carried", [this](TestScript& s) { log.push_back(std::string("carried init, enabled ") + (s.enabled() ? "yes" : "no")); });
+    behaviour("carried", [this](TestScript& s) {
+        log.push_back(std::string("carried init, enabled ") + (s.enabled() ? "yes" : "no"));
+    });
     start(1, R"({"actors": [{"type": "carrier", "x": 0, "y": 0}]})");
     EXPECT_EQ(log, (std::vector<std::string>{"carried init, enabled no"}));
 }
@@ -112,15 +121,18 @@ TEST_F(SceneBuild, DataFaultsAreReportedAndTheRestStarts) {
         s.declare("target", eng::AttrKind::Actor);
     });
     const DataFault cases[] = {
-        {"unknown behaviour", R"({"behaviours": [{"name": "nosuchB"}], "actors": [{"type": "box"}]})", "nosuchB"},
-        {"unknown attribute", R"({"behaviours": [{"name": "known", "values": {"NOPE": 1}}], "actors": [{"type": "box"}]})",
+        {"unknown behaviour",
+         R"({"behaviours": [{"name": "nosuchB"}], "actors": [{"type": "box"}]})", "nosuchB"},
+        {"unknown attribute",
+         R"({"behaviours": [{"name": "known", "values": {"NOPE": 1}}], "actors": [{"type": "box"}]})",
          "NOPE"},
         {"unknown actor type", R"({"actors": [{"type": 9999}, {"type": "box"}]})", "9999"},
         {"unknown type name", R"({"actors": [{"type": "boxx"}, {"type": "box"}]})", "boxx"},
         {"unknown placement id",
          R"({"behaviours": [{"name": "known", "values": {"target": {"actor": "nosuch"}}}], "actors": [{"type": "box"}]})",
          "nosuch"},
-        {"unknown layer id", R"({"layers": [{"id": 0, "name": "front"}], "actors": [{"type": "box", "layer": 4}]})",
+        {"unknown layer id",
+         R"({"layers": [{"id": 0, "name": "front"}], "actors": [{"type": "box", "layer": 4}]})",
          "layer 4"},
         {"malformed file", R"({"actors": [{"type": "box"})", "scenes/"},
     };
@@ -132,8 +144,10 @@ TEST_F(SceneBuild, DataFaultsAreReportedAndTheRestStarts) {
         start(++id, c.json);
         EXPECT_TRUE(traced(c.reported));
         ASSERT_GT(engine().dataErrors().size(), errorsBefore);
-        EXPECT_NE(engine().dataErrors().back().find(c.reported), std::string::npos) << engine().dataErrors().back();
-        EXPECT_TRUE(traced("scenes/" + std::to_string(id) + ".json") || traced("scene " + std::to_string(id)));
+        EXPECT_NE(engine().dataErrors().back().find(c.reported), std::string::npos)
+            << engine().dataErrors().back();
+        EXPECT_TRUE(traced("scenes/" + std::to_string(id) + ".json") ||
+                    traced("scene " + std::to_string(id)));
         EXPECT_EQ(sceneId(), id);
         if (std::string(c.what) != "malformed file") {
             ASSERT_EQ(scene()->actorsOfType("box").size(), 1u);

@@ -14,7 +14,7 @@ const plat::Color kRed{153, 0, 0, 255};
 const plat::Color kBlue{0, 0, 102, 255};
 
 class SceneSwitch : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         behaviour("old", [this](TestScript& s) {
@@ -36,8 +36,9 @@ protected:
         advanceFrames(1);
     }
     int starts(int id) {
-        return int(std::count(traces().begin(), traces().end(), "scene start: " + std::to_string(id) + " " +
-                                                                    engine().sceneName(id).value_or("")));
+        return int(std::count(
+            traces().begin(), traces().end(),
+            "scene start: " + std::to_string(id) + " " + engine().sceneName(id).value_or("")));
     }
     // The fade overlay of the last frame, if any: the last item, drawn by "fade".
     const plat::ShapeItem* overlay() const {
@@ -76,7 +77,8 @@ TEST_F(SceneSwitch, RequestsDuringTheFadeOutAreIgnored) {
 TEST_F(SceneSwitch, OldSceneRunsThroughItsFadeOutAndNewSceneStartsOnItsOwnClock) {
     std::int64_t accepted = -1;
     onOldTap = [&] {
-        if (accepted < 0 && engine().switchScene(2, 0.5, 0.3, kRed, kBlue)) accepted = engine().nowMicros();
+        if (accepted < 0 && engine().switchScene(2, 0.5, 0.3, kRed, kBlue))
+            accepted = engine().nowMicros();
     };
     press(10, 10);
     ASSERT_GE(accepted, 0);

@@ -60,7 +60,9 @@ TEST_F(Tasks, ATaskScheduledByATaskWaitsForTheNextFrame) {
 
 TEST_F(Tasks, PeriodicTaskKeepsItsOwnCadence) {
     std::vector<std::int64_t> frames;
-    behaviour("tick", [&](TestScript& s) { s.every(100, [&] { frames.push_back(engine().frameIndex()); }); });
+    behaviour("tick", [&](TestScript& s) {
+        s.every(100, [&] { frames.push_back(engine().frameIndex()); });
+    });
     start(1, R"({"behaviours": [{"name": "tick"}]})");
     advanceMs(1000);
     ASSERT_EQ(frames.size(), 10u);
@@ -121,14 +123,17 @@ TEST_F(Tasks, ActorRecyclingItselfDropsItsPendingAndPeriodicTasks) {
 // Due in the same frame as the task that recycles its owner, but later in the order: it is
 // skipped, not run on a dead actor.
 TEST_F(Tasks, OwnerRecycledEarlierInTheSameTaskPhase) {
-    behaviour("carried", [&](TestScript& s) { s.after(20, [&] { log.push_back("carrier task"); }); });
+    behaviour("carried",
+              [&](TestScript& s) { s.after(20, [&] { log.push_back("carrier task"); }); });
     behaviour("sweeper", [&](TestScript& s) {
         s.after(10, [&, ps = &s] {
             log.push_back("sweep");
             for (const auto& r : ps->scene().actorsOfType("carrier")) ps->scene().recycle(r);
         });
     });
-    start(1, R"({"behaviours": [{"name": "sweeper"}], "actors": [{"type": "carrier", "x": 0, "y": 0}]})");
+    start(
+        1,
+        R"({"behaviours": [{"name": "sweeper"}], "actors": [{"type": "carrier", "x": 0, "y": 0}]})");
     advanceFrames(3);  // frame 2 at 30.8 ms: both due
     EXPECT_EQ(log, (std::vector<std::string>{"sweep"}));
 }

@@ -1,9 +1,10 @@
 // Text files as the scripts read them: one CR per line end of any kind, no byte-order mark,
 // rows from 0 with "" past the end, names from game attributes kept inside the data folder,
 // and the "~x" code-point form.
+#include "engine/text_assets.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/text_assets.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -41,7 +42,8 @@ TEST_F(TextAssets, LineEndsAndByteOrderMark) {
         const std::string text = engine().readText(name);
         EXPECT_EQ(text.find('\n'), std::string::npos);
         EXPECT_EQ(eng::rows(text), c.rows);
-        for (size_t i = 0; i < c.rows.size(); ++i) EXPECT_EQ(eng::row(text, long(i)), c.rows[i]) << "row " << i;
+        for (size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(eng::row(text, long(i)), c.rows[i]) << "row " << i;
         EXPECT_EQ(eng::row(text, long(c.rows.size())), "");
         EXPECT_EQ(eng::row(text, 1000), "");
         EXPECT_EQ(eng::row(text, -1), "");

@@ -8,7 +8,7 @@ namespace engine_tests {
 namespace {
 
 class Tweens : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         start(1, R"({"actors": [{"type": "box", "x": 100, "y": 50}]})");

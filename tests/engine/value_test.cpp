@@ -1,12 +1,13 @@
 // The scripts' values: loose equality, the two numeric readings (they differ on "" and "3x"),
 // the text of a number, and lists held by reference.
+#include "engine/value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "engine/value.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
