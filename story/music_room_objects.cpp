@@ -1,0 +1,162 @@
+#include "story/music_room_objects.h"
+
+#include "engine/engine.h"
+#include "story/room_state.h"
+
+namespace story {
+
+namespace {
+constexpr int kSmallKey = 980;
+constexpr int kFireplace = 92;   // camino
+constexpr int kCellar = 98;      // cantinaSecret
+constexpr int kMusicRoom = 90;   // salaMusica
+constexpr int kDoorSound = 68;
+constexpr int kLockSound = 69;
+constexpr int kClickSound = 380;
+constexpr int kSuccessSound = 467;
+constexpr int kMooseSound = 638;
+constexpr int kStingSound = 639;
+constexpr int kMechanismSound = 736;
+constexpr int kCabinetSound = 379;
+constexpr double kSettleMs = 500;
+constexpr double kKeyCheckMs = 100;
+// The small key's pin: 33 px above its centre, in its own turned frame.
+constexpr double kPinDx = 0, kPinDy = -33;
+}  // namespace
+
+void releaseSmallKeys(eng::Scene& scene) {
+    for (const eng::ActorRef& ref : scene.actorsOfType(kSmallKey)) {
+        if (eng::Actor* key = ref.get()) {
+            key->setGravityEnabled(true);
+            key->setFixedRotation(false);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- moose and small key
+
+void ActorEvents_911::init() {
+    if (eng::Actor* moose = actor()) moose->setAnimation(stateLook(engine(), "alce"));
+    after(kKeyCheckMs, [this] {
+        if (stateIs(engine(), "alce", 0) && stateIs(engine(), "chiavetta", 1)) releaseSmallKeys(scene());
+    });
+    // Left within 500 ms of the eye, the moose would stay at 1 for good (the eye is used up);
+    // it finishes the step on the next visit instead.
+    if (stateIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
+
+    // Any state: the moose takes the eye whenever it is selected.
+    onMouse([this](int state) {
+        if (state != 3 || !core::holds(engine(), "occhioAlce")) return;
+        engine().playSound(kLockSound);
+        useUp("occhioAlce");
+        game("SELEZ") = "z";
+        engine().playSound(kClickSound);
+        setState(engine(), "alce", eng::Value(1));
+        if (eng::Actor* a = actor()) a->setAnimation("1");
+        after(kSettleMs, [this] { finish(); });
+    });
+}
+
+void ActorEvents_911::finish() {
+    engine().playSound(kMooseSound);
+    setState(engine(), "alce", eng::Value(0));
+    if (eng::Actor* a = actor()) a->setAnimation("0");
+    releaseSmallKeys(scene());
+}
+
+void ActorEvents_980::init() {
+    eng::Actor* key = actor();
+    if (!key) return;
+    key->setFixedRotation(true);
+    key->setGravityEnabled(false);
+    scene().pinToGround(*key, kPinDx, kPinDy);
+}
+
+// ---------------------------------------------------------------- painting
+
+void ActorEvents_915::init() {
+    if (stateIs(engine(), "pianoforte", 0)) {
+        scene().recycle(self());
+    } else if (stateIs(engine(), "pianoforte", 1)) {
+        after(kSettleMs, [this] {
+            setState(engine(), "pianoforte", eng::Value(0));
+            engine().playSound(kStingSound);
+            if (eng::Actor* a = actor()) a->fadeTo(0, 0.5);
+        });
+    }
+}
+
+// ---------------------------------------------------------------- medallion and shutter
+
+void ActorEvents_917::init() {
+    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "medagliaCamino"));
+    onMouse([this](int state) {
+        if (state == 3 && nothingSelected(engine()) && stateNumber(engine(), "medagliaCamino") > 0)
+            switchWithFades(engine(), kFireplace);
+    });
+}
+
+void ActorEvents_913::init() {
+    // Transparent, the opening behind it shows.
+    if (stateIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
+    onMouse([this](int state) {
+        if (state == 3 && stateIs(engine(), "medagliaCamino", 0)) {
+            engine().playSound(kDoorSound);
+            switchWithFades(engine(), kCellar);
+        }
+    });
+}
+
+// ---------------------------------------------------------------- hatch and large medallion
+
+void TwoPieceTarget::init() {
+    showState();
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void TwoPieceTarget::showState() {
+    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), p_.key));
+}
+
+void TwoPieceTarget::place(const std::string& piece, int newState) {
+    engine().playSound(kSuccessSound);
+    setState(engine(), p_.key, eng::Value(newState));
+    showState();
+    useUp(piece);
+    game("SELEZ") = "z";
+}
+
+// The tests run in this order and each reads the state anew, so one press places at most one
+// piece; the press that places the second piece also runs the last test.
+void TwoPieceTarget::press() {
+    eng::Engine& e = engine();
+    auto inState = [&](int s) { return stateIs(e, p_.key, s); };
+    auto middle = [&] { return inState(p_.afterFirst) || inState(p_.afterSecond); };
+    if (middle() && core::holds(e, p_.firstPiece)) place(p_.firstPiece, p_.lastButOne);
+    if (middle() && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.lastButOne);
+    if (inState(p_.first) && core::holds(e, p_.firstPiece)) place(p_.firstPiece, p_.afterFirst);
+    if (inState(p_.first) && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.afterSecond);
+    // Whatever is selected; every press here schedules the finish again.
+    if (inState(p_.lastButOne)) {
+        e.playSound(kMechanismSound);
+        after(kSettleMs, [this] { finish(); });
+    }
+}
+
+ActorEvents_919::ActorEvents_919()
+    : TwoPieceTarget({"sportelloSalaMusica", 4, 3, 2, 1, "med1", "med2"}) {}
+
+void ActorEvents_919::finish() {
+    setState(engine(), "sportelloSalaMusica", eng::Value(0));
+    if (eng::Actor* a = actor()) a->setAnimation("0");
+    engine().playSound(kCabinetSound);
+}
+
+ActorEvents_922::ActorEvents_922()
+    : TwoPieceTarget({"medagliaCamino", 3, 2, 1, 0, "medCAM1", "medCAM2"}) {}
+
+void ActorEvents_922::finish() { switchWithFades(engine(), kMusicRoom); }
+
+}  // namespace story
