@@ -89,6 +89,7 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
     auto engine = std::make_unique<eng::Engine>(platform);
     engine->releaseMode = MyAssets::releaseMode;
     // The link addresses scripts open, by name; the portal's id and key are not among them.
+    for (const auto& [name, value] : defaultLinks()) engine->setSetting(name, value);
     for (const auto& [name, value] : settings.named) engine->setSetting(name, value);
     engine->setSetting("links.loading_screen", settings.makerUrl);
     installLoadingScreen(*engine, settings.makerUrl);

@@ -59,6 +59,17 @@ Settings applyEnvironment(Settings settings, const EnvLookup& lookup) {
     return settings;
 }
 
+const std::map<std::string, std::string>& defaultLinks() {
+    static const std::map<std::string, std::string> links = [] {
+        std::map<std::string, std::string> m;
+        for (const char* row : {"walkthrough", "main_site", "second_site", "cross1", "cross2",
+                                "cross3", "social1", "social2", "music_author"})
+            m[std::string("links.") + row] = std::string("https://example.com/") + row;
+        return m;
+    }();
+    return links;
+}
+
 Settings loadSettings(plat::Platform& platform) {
     Settings s;
     if (auto text = platform.readData(kSettingsFile)) s = parseSettings(*text);

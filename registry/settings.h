@@ -38,4 +38,9 @@ Settings applyEnvironment(Settings settings, const EnvLookup& lookup);
 // environment.
 Settings loadSettings(plat::Platform& platform);
 
+// The web addresses the link tables name, by setting name ("links.walkthrough"), each with a
+// harmless default: a page of the reserved domain example.com named by its row
+// ("https://example.com/walkthrough"). The settings file's [links] section replaces them.
+const std::map<std::string, std::string>& defaultLinks();
+
 }  // namespace registry
