@@ -18,10 +18,13 @@ constexpr Item kItems[] = {{448, 52}, {450, 99}, {452, 146}, {446, 193}};
 
 }  // namespace
 
-OptionsB::OptionsB() { attr("open", open, eng::AttrKind::Bool); }
+OptionsB::OptionsB() {
+    attr("open", open, eng::AttrKind::Bool, false);
+}
 
 void OptionsB::init() {
-    for (const Item& item : kItems) scene().createActor(item.type, kParkedX, item.y, eng::Place::Front);
+    for (const Item& item : kItems)
+        scene().createActor(item.type, kParkedX, item.y, eng::Place::Front);
     // The press looks at nothing else: not the selection, not an open close-up.
     onMouse([this](int state) {
         if (state == 3) toggle();
@@ -48,7 +51,8 @@ void OptionsB::draw(eng::Graphics& g) {
     g.fillRoundRect(-5, -5, 47, 235, 10, 10);
     const eng::Actor& button = *actor();
     for (const eng::ActorRef& ref : scene().actorsOfGroup(kItemGroup))
-        if (const eng::Actor* item = ref.get()) g.drawActorImage(*item, item->x() - button.x(), item->y() - button.y());
+        if (const eng::Actor* item = ref.get())
+            g.drawActorImage(*item, item->x() - button.x(), item->y() - button.y());
     g.drawActorImage(button, 0, 0);
 }
 

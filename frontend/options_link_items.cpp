@@ -1,14 +1,12 @@
 #include "frontend/options_link_items.h"
 
-#include "engine/engine.h"
+#include "engine/actor.h"
 
 namespace frontend {
 
 void ClickOnlyItem::init() {
     actor()->keepActiveOffScreen = true;
-    onMouse([this](int state) {
-        if (state == 3) engine().playSound(380);
-    });
+    LinkButtonClick::init();
 }
 
 }  // namespace frontend

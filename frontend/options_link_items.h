@@ -1,15 +1,15 @@
 #pragma once
-// The two link items of the options drop-down: 448 `WalkT` (the walkthrough video) and 446
-// `inGameQV` (the maker's site). Their sheets only click. The page itself is opened at the
-// release by the link table the menu installs for the whole run, which finds the item by its
-// type name, so both type names must stay exactly as they are.
-#include "engine/script.h"
+// The two link items of the options drop-down: 448 `WalkT` (the walkthrough video, also a link
+// button of the menu) and 446 `inGameQV` (the maker's site). Their sheets only click. The page
+// itself is opened at the release by the link table the menu installs for the whole run, which
+// finds the item by its type name, so both type names must stay exactly as they are.
+#include "frontend/link_button.h"
 
 namespace frontend {
 
 // Parked off the stage until the drop-down opens; a press plays the click and nothing else.
-class ClickOnlyItem : public eng::Script {
-public:
+class ClickOnlyItem : public LinkButtonClick {
+  public:
     void init() override;
 };
 

@@ -1,0 +1,44 @@
+#include "frontend/language_flag.h"
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "frontend/save_slot.h"
+
+namespace frontend {
+
+namespace {
+constexpr int kClickSound = 380;
+constexpr double kBrightening = 10;
+}  // namespace
+
+void LinguaQB::init() {
+    after(20, [this] {
+        if (eng::Actor* a = actor()) a->setAnimation(L.text());
+    });
+    onMouse([this](int state) {
+        eng::Actor* a = actor();
+        if (state == 3)
+            choose();
+        else if (state == 1 && a)
+            a->setBrightness(kBrightening);
+        else if (state == -1 && a)
+            a->clearFilters();
+    });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+}
+
+// Neither the selection nor a confirmation panel is looked at; the scene stays.
+void LinguaQB::choose() {
+    engine().playSound(kClickSound);
+    game("LENGUAGE") = L;
+    saveGame(engine());
+}
+
+void LinguaQB::draw(eng::Graphics& g) {
+    if (!eng::looseEq(L, game("LENGUAGE"))) return;
+    g.setColor(plat::Color{255, 255, 0, 255});
+    g.setStrokeWidth(3);
+    g.strokeRect(13, 13, 95, 63);
+}
+
+}  // namespace frontend

@@ -1,0 +1,67 @@
+#include "frontend/sibling_desk.h"
+
+#include "engine/engine.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr const char* kKey = "scrivania";
+constexpr int kSettleSound = 467;
+constexpr int kSiblingScene = 59;  // not in this game's scene table: the request is only logged
+
+// Strictly inside the box (x0, y0)-(x1, y1) relative to the desk's top-left.
+bool inside(const eng::Actor& a, double px, double py, double x0, double x1, double y0, double y1) {
+    const double dx = px - a.x(), dy = py - a.y();
+    return dx > x0 && dx < x1 && dy > y0 && dy < y1;
+}
+
+}  // namespace
+
+eng::Value ActorEvents_555::state() const {
+    eng::MapPtr m = game("objMap").map();
+    return m ? m->get(kKey) : eng::Value();
+}
+
+void ActorEvents_555::setState(const eng::Value& v) {
+    eng::Value& objMap = game("objMap");
+    if (!objMap.isMap()) objMap = eng::Value::newMap();
+    objMap.map()->set(kKey, v);
+}
+
+void ActorEvents_555::init() {
+    after(20, [this] {
+        if (eng::Actor* a = actor()) a->setAnimation(state().text());
+        if (!eng::looseEq(state(), eng::Value(3))) return;
+        after(1000, [this] {
+            setState(2);
+            if (eng::Actor* a = actor()) a->setAnimation("2");
+            engine().playSound(kSettleSound);
+        });
+    });
+    onMouse([this](int mouse) {
+        if (mouse == 3) press();
+    });
+}
+
+void ActorEvents_555::press() {
+    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    const double px = engine().pointerX(), py = engine().pointerY();
+    eng::Actor* a = actor();
+    if (eng::looseEq(state(), eng::Value(4)) && inside(*a, px, py, 84, 311, 25, 44)) {
+        const double fade = game("transiction").number();
+        engine().switchScene(kSiblingScene, fade, fade);
+    }
+    if (eng::looseEq(state(), eng::Value(2)) && inside(*a, px, py, 112, 152, 23, 53)) {
+        setState(1);
+        eng::Value& inventory = game("inventario" + game("quenmar").text());
+        if (!inventory.isList()) inventory = eng::Value::newList();
+        inventory.list()->push_back("disco4");
+        scene().sendEvent("invB", "refresh");
+        scene().setAttribute("invB", "TXT", "disco4");
+        scene().sendEvent("invB", "write");
+        a->setAnimation("1");
+    }
+}
+
+}  // namespace frontend
