@@ -3,7 +3,6 @@
 #include "core/drag_drop.h"
 #include "core/hot_spots.h"
 #include "core/nav_arrows.h"
-#include "core/plot_stand_ins.h"
 #include "core/porta_b.h"
 #include "core/registration.h"
 #include "core/sangue_b.h"
@@ -23,9 +22,6 @@ void registerNavigation(eng::ScriptRegistry& r) {
     r.behaviour<SangueB>("sangueB");
     r.behaviour<ChooseANIMB>("chooseANIMB");
     r.behaviour<DragandDrop>("DragandDrop");
-    // Stand-ins until the plot's own sheets replace them (the plot registers after the core).
-    r.actorSheet<ActorEvents_915>(915);
-    r.actorSheet<ActorEvents_927>(927);
 }
 
 }  // namespace core

@@ -1,7 +1,6 @@
 // The hot-spot regions of the music room and the kitchen on their real scene data: where a press
 // counts (inside, outside, on an edge), which keys and selections let it through, the intro copy
-// without a region, the round trip into each close-up and back, and the stand-ins that settle the
-// keys after a puzzle.
+// without a region, the round trip into each close-up and back, and the quiet area after a puzzle.
 #include <gtest/gtest.h>
 
 #include "house_kit.h"
@@ -32,10 +31,6 @@ protected:
             EXPECT_DOUBLE_EQ(r->inSec, 0.4);
         }
         return r.has_value();
-    }
-    eng::Actor* first(int type) const {
-        auto all = actors(type);
-        return all.empty() ? nullptr : all.front();
     }
 };
 
@@ -150,49 +145,25 @@ TEST_F(HotSpots, RoundTripsIntoEachCloseUpAndBack) {
     EXPECT_EQ(sceneId(), kKitchen);
 }
 
-// The piano just solved: 500 ms into the music room the painting settles the key and fades.
-TEST_F(HotSpots, PaintingSettlesThePianoKey) {
-    setObjMap("pianoforte", 1);
-    enter(kMusicRoom);
-    ASSERT_NE(first(915), nullptr);
-    advanceMs(400);
-    EXPECT_TRUE(eng::looseEq(objMap("pianoforte"), 1));
-    advanceMs(120);
-    EXPECT_TRUE(eng::looseEq(objMap("pianoforte"), 0));
-    EXPECT_EQ(soundsPlayed(), std::vector<int>{639});
-    advanceMs(600);
-    EXPECT_DOUBLE_EQ(first(915)->opacity(), 0);
-    press(415, 265);
-    EXPECT_FALSE(requested());
-
-    enter(kMusicRoom);
-    EXPECT_EQ(first(915), nullptr) << "gone at every later entry";
-    advanceMs(600);
-    EXPECT_TRUE(soundsPlayed().empty());
-}
-
-// The plates just solved: 500 ms into the kitchen the hatch settles its key and rises to about 50.
-TEST_F(HotSpots, HatchSettlesTheKitchenKey) {
-    setObjMap("portelloCucina", 1);
-    enter(kKitchen);
-    eng::Actor* hatch = first(927);
-    ASSERT_NE(hatch, nullptr);
-    ASSERT_EQ(hatch->y(), 89);
-    advanceMs(400);
-    EXPECT_EQ(hatch->y(), 89);
-    advanceMs(120);
-    EXPECT_TRUE(eng::looseEq(objMap("portelloCucina"), 0));
-    EXPECT_EQ(soundsPlayed(), std::vector<int>{736});
-    advanceMs(700);
-    EXPECT_NEAR(hatch->y(), 50, 2);
-    const double rested = hatch->y();
-    advanceMs(300);
-    EXPECT_EQ(hatch->y(), rested) << "it stops";
-
-    enter(kKitchen);
-    EXPECT_EQ(first(927)->y(), 50) << "open at once at every later entry";
-    advanceMs(600);
-    EXPECT_TRUE(soundsPlayed().empty());
+// A puzzle just solved leaves its key at 1; the room's object settles it to 0 500 ms into the
+// next visit. Neither state lets the area through.
+TEST_F(HotSpots, SolvedPuzzlesAreaStaysQuietWhileItsKeySettles) {
+    struct Case {
+        int room;
+        const char* key;
+        double x, y;
+    };
+    for (const Case& c : {Case{kMusicRoom, "pianoforte", 415, 265}, Case{kKitchen, "portelloCucina", 110, 118}}) {
+        SCOPED_TRACE(c.key);
+        setObjMap(c.key, 1);
+        enter(c.room);
+        press(c.x, c.y);
+        EXPECT_FALSE(requested());
+        advanceMs(600);
+        ASSERT_TRUE(eng::looseEq(objMap(c.key), 0));
+        press(c.x, c.y);
+        EXPECT_FALSE(requested());
+    }
 }
 
 }  // namespace
