@@ -1,0 +1,45 @@
+#pragma once
+// What every teller of the story shares: the rows of the story file of the language and episode
+// in force, the fonts each kind of line is drawn in, and the way a row is put in the scene's
+// text box `QVedit`.
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/value.h"
+
+namespace story {
+
+// LENGUAGE + "testi" + quenmar + ".txt", as the game attributes hold them now.
+std::string storyFile(eng::Engine& engine);
+// Empties `rows` in place (a list from then on) and fills it with the story file's rows, read
+// afresh; a missing file leaves one empty row.
+void readStoryRows(eng::Engine& engine, eng::Value& rows);
+// Row `index` of such a list in the bitmap fonts' code-point form; "" past its end.
+std::string storyRow(const eng::Value& rows, long index);
+
+// The kinds of line and their fonts (Latin / Russian / Korean).
+enum class Voice {
+    Narration,  // 629 / 630 / 628
+    Dialogue,   // 457 / 505 / 502
+    Frame,      // 612 / 613 / 615
+};
+int fontFor(Voice voice, const eng::Value& language);
+
+// Where a row stands in the text box: the x every line is centred on, the top of the first line
+// and the width at which a line closes.
+struct TextBox {
+    double centreX;
+    double top;
+    double width;
+};
+
+// Shows row `index` of the story file in the scene's `QVedit`: reads the file afresh into
+// `rows`, puts the row (code-point form) into `shown`, sets the box and `font` (the teller's own
+// FONT, copied to the text box), sends `vai` and then sets the text box's opacity to 0.
+void tellRow(eng::Scene& scene, long index, const TextBox& box, Voice voice, eng::Value& rows,
+             eng::Value& shown, eng::Value& font);
+
+// Sends `stop` to the scene's text box.
+void hideText(eng::Scene& scene);
+
+}  // namespace story
