@@ -66,8 +66,12 @@ TEST_F(Links, EachMenuLinkButtonOpensItsRowsPage) {
 // While the reset panel is alive a link button still clicks, but no table opens anything;
 // once the panel has gone, the same click opens the page.
 TEST_F(Links, APanelKeepsEveryTableFromOpeningButNotTheButtonsFromClicking) {
+    writeSlot(R"({"LENGUAGE": "EN", "quenmar": "tollard", "objMap": {"load": 1},)"
+              R"( "LOCtollard": "STARTtollard"})");
     splashToMenu();
-    eng::ActorRef panel = scene()->createActor(509, 225, 121);
+    runFor(300);
+    clickActor("newgame");
+    ASSERT_EQ(actors(509).size(), 1u) << "the reset panel";
     for (const char* button : {"likeUS", "sponsor", "WalkT"}) {
         SCOPED_TRACE(button);
         forgetRecords();
@@ -75,8 +79,9 @@ TEST_F(Links, APanelKeepsEveryTableFromOpeningButNotTheButtonsFromClicking) {
         EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
         EXPECT_TRUE(opened().empty());
     }
-    scene()->recycle(panel);
-    advanceFrames(1);
+    click(225 + 90, 121 + 215);  // the panel's cancel area
+    runFor(250);
+    ASSERT_TRUE(actors(509).empty());
     forgetRecords();
     clickActor("likeUS");
     EXPECT_EQ(opened(), std::vector<std::string>{kSite + "social1"});
