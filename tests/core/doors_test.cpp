@@ -29,6 +29,12 @@ protected:
         forgetSounds();
         ASSERT_TRUE(pressActor("porta", n));
     }
+    // The music-room door, above the code cubes that stand on it.
+    void pressMusicRoomDoor() {
+        forgetSounds();
+        ASSERT_TRUE(door(2)->hits(120, 50));
+        press(120, 50);
+    }
     void expectSwitch(int target) {
         auto r = requested();
         ASSERT_TRUE(r.has_value()) << "no switch asked for";
@@ -153,7 +159,7 @@ TEST_F(Doors, MusicRoomDoorOpensOnlyFromOutside) {
     for (const char* sel : {"z", "bigliettoPORTASEL"}) {
         SCOPED_TRACE(sel);
         select(sel);
-        pressDoor(2);
+        pressMusicRoomDoor();
         EXPECT_TRUE(soundsPlayed().empty()) << "closed, it is silent";
         EXPECT_EQ(look(2), "1c");
         EXPECT_FALSE(requested());
@@ -169,7 +175,7 @@ TEST_F(Doors, MusicRoomDoorOpensOnlyFromOutside) {
     EXPECT_EQ(objMap("portasalaMusica").text(), "a");
     EXPECT_FALSE(core::findDoor(*scene(), "portaufficioG")) << "the hall's door is not here";
 
-    pressDoor(2);
+    pressMusicRoomDoor();
     EXPECT_EQ(soundsPlayed(), std::vector<int>{68});
     expectSwitch(kMusicRoom);
 }
