@@ -80,6 +80,8 @@ void writeNewGameTable(eng::Engine& engine) {
             emptyListInPlace(engine, "inventario" + engine.game("quenmar").text());
         objMap->set(keys[i].key, keys[i].value);
     }
+    // The boy's gifts still owed from an earlier game go with it.
+    emptyListInPlace(engine, "pendingGifts");
 }
 
 }  // namespace frontend

@@ -20,7 +20,8 @@ const std::vector<NewGameKey>& newGameKeys();
 constexpr size_t kKeysBeforeInventory = 11;
 
 // All writes in one step, in their order: quenmar, transiction, keys 1-11, the inventory list
-// emptied in place, keys 12-47. objMap is edited in place; nothing is saved.
+// emptied in place, keys 12-47, then `pendingGifts` emptied. objMap is edited in place; nothing
+// is saved.
 void writeNewGameTable(eng::Engine& engine);
 
 // objMap's map, replaced by an empty one only when the attribute holds no map at all.

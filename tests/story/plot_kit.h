@@ -94,10 +94,21 @@ protected:
         while (sceneId() != id && nowMs() < until) advanceFrames(1);
         return sceneId() == id;
     }
-    // Frames until the scene has run `ms` since it was built.
-    void runUntilSceneMs(double ms) {
-        while (scene()->elapsedMs() < ms) advanceFrames(1);
+    // Time of the next frame, in ms.
+    double nextFrameMs() const { return double((frameIndex() + 1) * 1000000 / 65) / 1000.0; }
+    // Frames until the first frame whose time reaches `ms`: a task due at `ms` has run.
+    void runUntil(double ms) {
+        while (nowMs() < ms) advanceFrames(1);
     }
+    // Frames up to the last frame before `ms`: a task due at `ms` has not run yet, and it runs
+    // in the next frame.
+    void runJustBefore(double ms) {
+        while (nextFrameMs() < ms) advanceFrames(1);
+    }
+    // The same, counted from the start of the running scene.
+    double sceneStartMs() const { return double(scene()->startMicros()) / 1000.0; }
+    void runUntilSceneMs(double ms) { runUntil(sceneStartMs() + ms); }
+    void runJustBeforeSceneMs(double ms) { runJustBefore(sceneStartMs() + ms); }
 
 private:
     std::string language_ = "EN";

@@ -1,0 +1,81 @@
+#include "story/closing_frame.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "story/story_text.h"
+
+namespace story {
+
+namespace {
+constexpr int kSting = 639;
+constexpr int kMenu = 10;
+constexpr double kFadeSec = 0.2;
+
+bool episodeIs(const eng::Value& quenmar, const char* id) {
+    return eng::looseEq(quenmar, eng::Value(id));
+}
+
+// Three lines for this episode, and for retornel in Spanish and Italian; two otherwise.
+bool threeLines(eng::Engine& engine) {
+    const eng::Value& quenmar = engine.game("quenmar");
+    const eng::Value& lang = engine.game("LENGUAGE");
+    if (episodeIs(quenmar, "tollard")) return true;
+    return episodeIs(quenmar, "retornel") &&
+           (eng::looseEq(lang, eng::Value("ES")) || eng::looseEq(lang, eng::Value("IT")));
+}
+
+void drawCentred(eng::Graphics& g, const std::string& text, double top) {
+    g.drawString(text, 400 - g.textWidth(text) / 2.0, top);
+}
+}  // namespace
+
+void SceneEvents_66::init() {
+    engine().playSound(kSting);
+    op = 100;
+    after(100, [this] { readLines(); });
+    onDraw([this](eng::Graphics& g) { draw(g); });
+    onTap([this] { tap(); });
+}
+
+// An episode id not in the table leaves rows 0, which hold only the byte-order mark.
+void SceneEvents_66::readLines() {
+    const eng::Value& quenmar = game("quenmar");
+    bool third = false;
+    if (episodeIs(quenmar, "tollard")) {
+        riga = 18, riga1 = 19, riga2 = 20, third = true;
+    } else if (episodeIs(quenmar, "retornel")) {
+        riga = 15, riga1 = 16, riga2 = 17, third = true;
+    } else if (episodeIs(quenmar, "pellovin")) {
+        riga = 19, riga1 = 24;
+    } else if (episodeIs(quenmar, "amorquel")) {
+        riga = 13, riga1 = 14;
+    }
+    readStoryRows(engine(), testoL);
+    testo = storyRow(testoL, long(riga.number()));
+    testo1 = storyRow(testoL, long(riga1.number()));
+    if (third) testo2 = storyRow(testoL, long(riga2.number()));
+}
+
+void SceneEvents_66::draw(eng::Graphics& g) {
+    if (op.number() < 100) op = op.number() + 1;
+    g.toScreen();
+    g.setFont(fontFor(Voice::Frame, game("LENGUAGE")));
+    g.setOpacity(op.number() / 100);
+    if (threeLines(engine())) {
+        drawCentred(g, testo.text(), 100);
+        drawCentred(g, testo1.text(), 180);
+        drawCentred(g, testo2.text(), 260);
+    } else {
+        drawCentred(g, testo.text(), 140);
+        drawCentred(g, testo1.text(), 220);
+    }
+}
+
+// From the first frame on, before the lines are read too.
+void SceneEvents_66::tap() {
+    if (op.number() > 99) engine().switchScene(kMenu, kFadeSec, kFadeSec);
+}
+
+}  // namespace story
