@@ -1,0 +1,80 @@
+#include "puzzles/desk_dials.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "puzzles/puzzle_progress.h"
+
+namespace puzzles {
+
+namespace {
+constexpr int kDial = 895;
+constexpr int kOffice = 85;
+constexpr int kClick = 380, kSuccess = 467;
+constexpr double kStep = 45;
+constexpr double kBackMs = 300;
+constexpr double kMaxIndex = 1000;
+const char* const kKey = "puzScrivania";
+const char* const kSolution = "a22590045270180";
+const char* const kClue = "fogliettoCucina";
+}  // namespace
+
+void RotanteSCRIV::init() {
+    // A new visit starts from nothing: no dial pressed yet, every dial at 135 degrees.
+    if (eng::looseEq(num, eng::Value(1)))
+        codeL = eng::Value::newList(eng::List(7, eng::Value("a")));
+    if (eng::Actor* a = actor()) {
+        for (int i = 0; i < 3; ++i) a->turnBy(kStep);
+    }
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+eng::Actor* RotanteSCRIV::firstDial() const {
+    for (const eng::ActorRef& ref : scene().actorsOfType(kDial)) {
+        eng::Actor* a = ref.get();
+        if (a && eng::looseEq(a->getAttribute("rotanteSCRIV", "num"), eng::Value(1))) return a;
+    }
+    return nullptr;
+}
+
+void RotanteSCRIV::press() {
+    eng::Actor* a = actor();
+    if (!a || !keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
+    engine().playSound(kClick);
+    // With an item selected or a close-up open the dial stays, but its angle is still recorded.
+    if (nothingSelected(engine())) {
+        a->turnBy(kStep);
+        if (eng::roundHalfUp(a->angle()) == 360) a->setAngle(0);
+    }
+    eng::Actor* first = firstDial();
+    if (!first) return;
+    // A `_num` past the list's end extends it; one that is no index at all writes nothing.
+    const double index = num.number();
+    if (std::isfinite(index) && index >= 0 && index <= kMaxIndex) {
+        eng::listSet(first->getAttribute("rotanteSCRIV", "codeL").list(), long(index),
+                     eng::Value(eng::roundHalfUp(a->angle())));
+    }
+    first->sendEvent("rotanteSCRIV", "check");
+}
+
+void RotanteSCRIV::check() {
+    if (!keyIs(engine(), kKey, eng::Value(2))) return;
+    std::string joined;
+    if (eng::ListPtr entries = codeL.list()) {
+        for (const eng::Value& entry : *entries) joined += entry.text();
+    }
+    code = joined;
+    if (joined != kSolution) return;
+
+    for (const eng::ActorRef& ref : scene().actorsOfType(kDial)) {
+        if (eng::Actor* dial = ref.get()) dial->setAttribute("rotanteSCRIV", "abi", false);
+    }
+    engine().playSound(kSuccess);
+    setKey(engine(), kKey, eng::Value(1));
+    useUp(kClue);
+    after(kBackMs, [this] { switchWithFades(engine(), kOffice); });
+}
+
+}  // namespace puzzles

@@ -1,0 +1,54 @@
+#include "puzzles/mandrake_order.h"
+
+#include "engine/engine.h"
+#include "puzzles/puzzle_progress.h"
+
+namespace puzzles {
+
+namespace {
+constexpr int kMandrake = 986, kHatch = 1007;
+constexpr int kKnock = 385, kSting = 639;
+constexpr double kDip = 5;
+constexpr double kDipMs = 100;
+constexpr double kFoldSec = 0.2;
+constexpr size_t kWindow = 6;
+const char* const kOrder = "241341";
+}  // namespace
+
+void MandragoreB::init() {
+    if (eng::Actor* a = actor()) a->setAnimation(anim.text());
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void MandragoreB::press() {
+    eng::Actor* a = actor();
+    if (!a || !keyIs(engine(), "sportSpecchio", eng::Value("1")) ||
+        !keyIs(engine(), "gancio", eng::Value(0)) || !nothingSelected(engine()) ||
+        !clickABI.boolean()) {
+        return;
+    }
+    engine().playSound(kKnock);
+    clickABI = false;
+    a->moveBy(0, kDip);
+
+    std::string latest = code.text() + anim.text();
+    if (latest.size() > kWindow) latest = eng::textDropFirst(latest, 1);
+    for (const eng::ActorRef& ref : scene().actorsOfType(kMandrake)) {
+        if (eng::Actor* m = ref.get()) m->setAttribute("mandragoreB", "code", latest);
+    }
+    if (latest == kOrder) {
+        engine().playSound(kSting);
+        setKey(engine(), "sportSpecchio", eng::Value(0));
+        for (const eng::ActorRef& ref : scene().actorsOfType(kHatch)) {
+            if (eng::Actor* hatch = ref.get()) hatch->growTo(1, 0, kFoldSec);
+        }
+    }
+    after(kDipMs, [this] {
+        if (eng::Actor* me = actor()) me->moveBy(0, -kDip);
+        clickABI = true;
+    });
+}
+
+}  // namespace puzzles

@@ -1,0 +1,66 @@
+#include "puzzles/wardrobe_dots.h"
+
+#include "engine/engine.h"
+#include "puzzles/puzzle_progress.h"
+
+namespace puzzles {
+
+namespace {
+constexpr int kDot = 988, kWardrobe = 990;
+constexpr int kClick = 380, kCabinet = 379;
+constexpr double kOpenMs = 500;
+const char* const kKey = "armadioAP";
+
+// The side each dot must show, by its number; none outside 1 to 12.
+const char* requiredSide(const eng::Value& num) {
+    static const char* const kPattern[] = {"up", "do", "do", "do", "up", "up",
+                                           "do", "do", "do", "up", "up", "up"};
+    for (int n = 1; n <= 12; ++n) {
+        if (eng::looseEq(num, eng::Value(n))) return kPattern[n - 1];
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool ArDOTB::inIntro() const {
+    return scene().name() == "stanzaOmicidioINTRO";
+}
+
+void ArDOTB::init() {
+    if (!inIntro() && keyIs(engine(), kKey, eng::Value(0))) {
+        scene().recycle(self());
+        return;
+    }
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+void ArDOTB::press() {
+    eng::Actor* a = actor();
+    if (!a || inIntro() || !nothingSelected(engine())) return;
+    engine().playSound(kClick);
+    a->setAnimation(a->animation() == "up" ? "do" : "up");
+
+    int right = 0;
+    for (const eng::ActorRef& ref : scene().actorsOfType(kDot)) {
+        eng::Actor* dot = ref.get();
+        if (!dot) continue;
+        const char* side = requiredSide(dot->getAttribute("arDOTB", "num"));
+        if (side && dot->animation() == side) ++right;
+    }
+    counter = right;
+    if (right != 12) return;
+
+    // Nothing tests the open wardrobe: presses in the next 500 ms still flip and click.
+    setKey(engine(), kKey, eng::Value(0));
+    after(kOpenMs, [this] {
+        engine().playSound(kCabinet);
+        for (const eng::ActorRef& ref : scene().actorsOfType(kWardrobe)) {
+            if (eng::Actor* w = ref.get()) w->setOpacity(1);
+        }
+        for (const eng::ActorRef& ref : scene().actorsOfType(kDot)) scene().recycle(ref);
+    });
+}
+
+}  // namespace puzzles
