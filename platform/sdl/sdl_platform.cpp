@@ -70,7 +70,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
     }
     SDL_Window* window =
         SDL_CreateWindow("Swingmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth,
-                         kStageHeight, SDL_WINDOW_SHOWN);
+                         kStageHeight + std::max(0, options.stripHeight), SDL_WINDOW_SHOWN);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_Quit();
@@ -90,6 +90,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std:
 SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Renderer* renderer)
     : assetRoot_(options.assetRoot),
       language_(options.language),
+      strip_(std::max(0, options.stripHeight)),
       storage_(options.dataDir.empty() ? defaultDataDir() : options.dataDir),
       window_(window),
       sdlRenderer_(renderer),
@@ -212,39 +213,47 @@ void SdlPlatform::setActive(bool active) {
     push(active ? InputKind::Activate : InputKind::Deactivate);
 }
 
-void SdlPlatform::pointerDown(double wx, double wy) {
+StageMapping SdlPlatform::mapping() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    auto p = windowToStage(mode_, w, h, wx, wy);
-    if (!p) return;  // a press in the bars is dropped, and so is its release
+    return stageMapping(mode_, w, h - strip_);
+}
+
+void SdlPlatform::pointerDown(double wx, double wy) {
+    StageMapping m = mapping();
+    double sx = (wx - m.offsetX) / m.scaleX;
+    double sy = (wy - m.offsetY) / m.scaleY;
+    // A press in the bars is dropped, and so is its release.
+    if (sx < 0 || sy < 0 || sx >= kStageWidth || sy >= kStageHeight + strip_) return;
     pressDelivered_ = true;
-    push(InputKind::PointerDown, p->first, p->second);
+    push(InputKind::PointerDown, sx, sy);
 }
 
 void SdlPlatform::pointerUp(double wx, double wy) {
     if (!pressDelivered_) return;
     pressDelivered_ = false;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
     // The release of a press the game saw always reaches it, held onto the stage's edge when
     // the pointer left the stage, so the game never thinks the pointer is still down.
-    StageMapping m = stageMapping(mode_, w, h);
+    StageMapping m = mapping();
     double sx = std::clamp((wx - m.offsetX) / m.scaleX, 0.0, kStageWidth - 1.0);
-    double sy = std::clamp((wy - m.offsetY) / m.scaleY, 0.0, kStageHeight - 1.0);
+    double sy = std::clamp((wy - m.offsetY) / m.scaleY, 0.0, kStageHeight + strip_ - 1.0);
     push(InputKind::PointerUp, sx, sy);
 }
 
 void SdlPlatform::pointerMove(double wx, double wy) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    auto p = windowToStage(mode_, w, h, wx, wy);
-    if (p) push(InputKind::PointerMove, p->first, p->second);
+    StageMapping m = mapping();
+    double sx = (wx - m.offsetX) / m.scaleX;
+    double sy = (wy - m.offsetY) / m.scaleY;
+    if (sx >= 0 && sy >= 0 && sx < kStageWidth && sy < kStageHeight + strip_)
+        push(InputKind::PointerMove, sx, sy);
 }
 
 void SdlPlatform::present(const DisplayList& list) {
-    int w = 0, h = 0;
+    int w = 0, h = 0, winW = 0, winH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    renderer_->render(list, stageMapping(mode_, w, h), w, h);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    int stripOut = winH > 0 ? strip_ * h / winH : 0;
+    renderer_->render(list, stageMapping(mode_, w, h - stripOut), w, h, strip_);
     SDL_RenderPresent(sdlRenderer_);
 }
 

@@ -22,6 +22,9 @@ struct SdlOptions {
     std::string assetRoot;  // holds assets/
     std::string dataDir;    // save and log; "" for the user data folder
     std::string language;   // overrides the desktop's language when not ""
+    // Window rows under the stage for the host's own controls (swingmere-host). Pointer events
+    // there are reported in stage units below the stage (y from 480), and present() draws them.
+    int stripHeight = 0;
 };
 
 // The folder SDL gives the game for its data ("" when there is none), without a trailing '/'.
@@ -70,9 +73,12 @@ class SdlPlatform : public Platform {
     void pointerMove(double wx, double wy);
     void setActive(bool active);
     void push(InputKind kind, double x = 0, double y = 0, int key = 0);
+    // The mapping of the stage in the window, above the strip.
+    StageMapping mapping() const;
 
     std::string assetRoot_;
     std::string language_;
+    int strip_;
     FileStorage storage_;
     SDL_Window* window_;
     struct SDL_Renderer* sdlRenderer_;

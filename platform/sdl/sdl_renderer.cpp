@@ -126,7 +126,8 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
 }
 
-void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, int outW, int outH) {
+void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, int outW, int outH,
+                         int rowsBelow) {
     ++frame_;
     map_ = mapping;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -136,7 +137,7 @@ void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, i
 
     SDL_Rect stage{int(std::lround(mapping.offsetX)), int(std::lround(mapping.offsetY)),
                    int(std::lround(kStageWidth * mapping.scaleX)),
-                   int(std::lround(kStageHeight * mapping.scaleY))};
+                   int(std::lround((kStageHeight + rowsBelow) * mapping.scaleY))};
     stage.w = std::min(stage.w, outW - stage.x);
     stage.h = std::min(stage.h, outH - stage.y);
     SDL_RenderSetClipRect(renderer_, &stage);

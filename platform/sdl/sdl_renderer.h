@@ -22,8 +22,10 @@ class SdlRenderer {
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     // Draws the stage where `mapping` puts it in an output of outW x outH pixels; the bars
-    // around it are black and nothing is drawn outside the stage. Does not present.
-    void render(const DisplayList& list, const StageMapping& mapping, int outW, int outH);
+    // around it are black and nothing is drawn outside the stage and the `rowsBelow` stage rows
+    // under it (the host's strip of controls). Does not present.
+    void render(const DisplayList& list, const StageMapping& mapping, int outW, int outH,
+                int rowsBelow = 0);
 
     size_t cachedTextures() const { return textures_.size(); }
 
