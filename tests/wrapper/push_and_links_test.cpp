@@ -1,0 +1,143 @@
+// Push notifications (a dismissed alert opens its text only when it is a plain web address) and
+// the link clips (they open their pages as the pointer goes down, at every press).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/wrapper/host_fixture.h"
+#include "wrapper/host_layout.h"
+#include "wrapper/link_clips.h"
+
+namespace {
+
+using wrapper::Rect;
+
+double midX(const Rect& r) {
+    return r.x + r.w / 2;
+}
+double midY(const Rect& r) {
+    return r.y + r.h / 2;
+}
+
+class PushTest : public HostFixture {
+  protected:
+    // A notification arrives while the host runs; its alert is then pressed away.
+    void dismissAlert(const std::string& text) {
+        push().notify(text);
+        runFrame();
+        ASSERT_TRUE(push().showing());
+        press(400, 240);
+        release(400, 240);
+    }
+};
+
+TEST_F(PushTest, ADismissedAlertOpensItsTextOnlyWhenItIsAWebAddress) {
+    struct Case {
+        const char* text;
+        bool opens;
+    } cases[] = {
+        {"https://example.com/a", true},
+        {"javascript:x", false},
+        {"file:///x", false},
+        {"http://", false},
+        {"https://a b", false},
+        {"a;b", false},
+        {"", false},
+        {"Come back to the house!", false},
+    };
+    startHost();
+    ASSERT_TRUE(push().registered());
+    for (const Case& c : cases) {
+        platform().urls.clear();
+        dismissAlert(c.text);
+        EXPECT_FALSE(push().showing()) << c.text;
+        // Nothing that is not an address reaches the browser at all.
+        std::vector<std::string> expected;
+        if (c.opens) expected.push_back(c.text);
+        EXPECT_EQ(urlsOpened(), expected) << c.text;
+        EXPECT_EQ(platform().urls.size(), expected.size()) << c.text;
+    }
+}
+
+TEST_F(PushTest, TheAlertCoversTheWindowAndOpensOnlyWhenDismissed) {
+    startHost();
+    push().notify("https://example.com/a");
+    runUntil(1);
+    EXPECT_GT(itemsBy("alert"), 0);
+    EXPECT_TRUE(urlsOpened().empty());
+    // The press on a link clip goes to the alert on top of it.
+    const Rect& clip = wrapper::LinkClips(wrapper::HostSettings{}).clips()[2].rect;
+    press(midX(clip), midY(clip));
+    EXPECT_EQ(urlsOpened(), std::vector<std::string>{"https://example.com/a"});
+    EXPECT_EQ(itemsBy("alert"), 0);
+}
+
+TEST_F(PushTest, OpeningTheApplicationFromANotificationOpensNothing) {
+    startHost();
+    push().resumeFrom("https://example.com/a");
+    runUntil(1);
+    EXPECT_FALSE(push().showing());
+    EXPECT_TRUE(platform().urls.empty());
+}
+
+TEST_F(PushTest, WithoutNotificationsAtStartNothingRegistersForTheWholeRun) {
+    struct Case {
+        const char* ini;
+    } cases[] = {
+        {"[push]\navailable = false\n"},
+        {"[push]\nsupported = false\n"},
+        {"[network]\nreachable = false\n"},  // the registration fails
+    };
+    for (const Case& c : cases) {
+        host_.reset();
+        platform().urls.clear();
+        startHost("", c.ini);
+        runUntil(nowSeconds() + 1);
+        EXPECT_FALSE(push().registered()) << c.ini;
+        push().notify("https://example.com/a");
+        runUntil(nowSeconds() + 1);
+        EXPECT_FALSE(push().showing()) << c.ini;
+        click(400, 240);
+        EXPECT_TRUE(platform().urls.empty()) << c.ini;
+    }
+}
+
+class LinkClipsTest : public HostFixture {};
+
+TEST_F(LinkClipsTest, EachLinkingClipOpensItsPageAtPointerDownAndAtEveryPress) {
+    startHost("", "[links]\ndeveloper2 = https://example.com/our-other-games\n");
+    struct Case {
+        const char* clip;
+        const char* page;
+    } cases[] = {
+        {"Symbol2_12", "https://example.com/developer1"},
+        {"Symbol32copy10_18", "https://example.com/our-other-games"},
+        {"Symbol5copy2_17", "https://example.com/video"},
+    };
+    wrapper::LinkClips clips(settings_);
+    for (const Case& c : cases) {
+        const wrapper::LinkClip* clip = nullptr;
+        for (const auto& k : clips.clips())
+            if (std::string(k.name) == c.clip) clip = &k;
+        ASSERT_NE(clip, nullptr) << c.clip;
+        platform().urls.clear();
+        press(midX(clip->rect), midY(clip->rect));
+        EXPECT_EQ(urlsOpened(), std::vector<std::string>{c.page}) << "at the press: " << c.clip;
+        // The finger slides off before it lifts: the page is open already.
+        release(midX(clip->rect), 100);
+        click(midX(clip->rect), midY(clip->rect));
+        EXPECT_EQ(urlsOpened(), (std::vector<std::string>{c.page, c.page})) << c.clip;
+    }
+}
+
+TEST_F(LinkClipsTest, TheLogoButtonOpensNothing) {
+    startHost();
+    const wrapper::LinkClip& logo = wrapper::LinkClips(settings_).clips()[3];
+    ASSERT_STREQ(logo.name, "Symbol183copy5_19");
+    click(midX(logo.rect), midY(logo.rect));
+    EXPECT_TRUE(platform().urls.empty());
+    EXPECT_EQ(itemsBy("Symbol183copy5_19"), 1);
+}
+
+}  // namespace

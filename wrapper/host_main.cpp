@@ -1,0 +1,147 @@
+// swingmere-host: the mobile wrapper on the desktop. An 800x520 window: the game module Game1.so,
+// loaded from this program's own folder, on the 800x480 stage at the top, and under it a strip
+// with the home button (reloads the game) and the link clips; the advertising, push and
+// connectivity clients are stand-ins that contact nothing.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/frame_clock.h"
+#include "platform/sdl/sdl_platform.h"
+#include "wrapper/ad_client.h"
+#include "wrapper/connectivity_monitor.h"
+#include "wrapper/game_loader.h"
+#include "wrapper/host.h"
+#include "wrapper/host_layout.h"
+#include "wrapper/host_settings.h"
+#include "wrapper/push_client.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int) {
+    stopRequested = true;
+}
+
+const char* kHelp =
+    "usage: swingmere-host [options]\n"
+    "\n"
+    "Runs the game in its mobile wrapper: the game module Game1.so from this program's folder\n"
+    "on the stage, the home button (reloads the game) and the link clips under it.\n"
+    "\n"
+    "  --assets DIR     the folder that holds assets/ (default: the build's)\n"
+    "  --data-dir DIR   the user data folder for the save, the log and swingmere-host.ini\n"
+    "  --lang CODE      the device language the game sees (en, it, pt-BR...)\n"
+    "  --alert TEXT     a push notification arrives with this alert text after the start;\n"
+    "                   pressing the alert dismisses it, and an http or https address opens\n"
+    "  --help           this text\n"
+    "\n"
+    "swingmere-host.ini in the data folder holds the deployment settings:\n"
+    "  [ads] supported, banner_unit, interstitial_unit\n"
+    "  [push] supported, available, app_id, project_number\n"
+    "  [network] probe_address, reachable\n"
+    "  [links] developer1, developer2, video\n";
+
+struct Options {
+    std::string assets, dataDir, lang;
+    std::vector<std::string> alerts;
+    bool help = false;
+};
+
+bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return false;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return false;
+        } else if (a == "--alert") {
+            std::string text;
+            if (!value(text)) return false;
+            o.alerts.push_back(text);
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    std::string error;
+    if (!parseOptions(argc, argv, o, error)) {
+        std::cerr << "swingmere-host: " << error << " (see --help)\n";
+        return 2;
+    }
+    if (o.help) {
+        std::cout << kHelp;
+        return 0;
+    }
+    std::string assetRoot = o.assets.empty() ? std::string(SWINGMERE_ASSET_ROOT) : o.assets;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetRoot + "/assets", ec)) {
+        std::cerr << "swingmere-host: " << assetRoot << " holds no assets folder\n";
+        return 2;
+    }
+    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+        std::cerr << "swingmere-host: no display available\n";
+        return 1;
+    }
+
+    plat::sdl::SdlOptions so{assetRoot, o.dataDir, o.lang, wrapper::kStripHeight};
+    auto platform = plat::sdl::SdlPlatform::create(so, error);
+    if (!platform) {
+        std::cerr << "swingmere-host: " << error << '\n';
+        return 1;
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    wrapper::HostSettings settings = wrapper::loadHostSettings(*platform);
+    wrapper::AdClient ads(*platform, settings.adsSupported, settings.reachable);
+    wrapper::PushClient push(settings.pushSupported, settings.pushAvailable, settings.reachable);
+    wrapper::ConnectivityMonitor monitor(settings.reachable);
+    wrapper::Host host(*platform, settings, ads, push, monitor, wrapper::moduleBesideExecutable());
+    host.start();
+    for (const std::string& text : o.alerts) push.notify(text);
+
+    plat::FramePacer pacer(platform->nowMicros());
+    while (!stopRequested && !platform->quitRequested() && !host.quitRequested()) {
+        int due = pacer.due(platform->nowMicros());
+        for (int i = 0; i < due && !host.quitRequested(); ++i) host.frame();
+        if (due > 0) host.present();
+        platform->pumpEvents();
+        std::int64_t wait = pacer.waitMicros(platform->nowMicros());
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+    return 0;
+}
