@@ -56,7 +56,11 @@ ResourceData ResourceData::parse(const std::string& text, std::vector<std::strin
             }
             d.sprites_[sp.id] = std::move(sp);
         }
-        for (const auto& t : doc.value("actorTypes", json::array())) {
+        // Types a script may create that have no sprite (and so no resource id of their own):
+        // they draw nothing, are 0 x 0 and take no hits.
+        json types = doc.value("actorTypes", json::array());
+        for (const auto& t : doc.value("spritelessTypes", json::array())) types.push_back(t);
+        for (const auto& t : types) {
             ActorType at;
             at.id = field(t, "id", 0);
             at.name = field<std::string>(t, "name", "");

@@ -151,6 +151,12 @@ TEST(ResourceData, IdsAreUniqueAcrossAllKinds) {
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_EQ(findById("fonts", 456), nullptr);
     for (int absent : {369, 375, 728, 730, 732, 680, 694}) EXPECT_EQ(findById("actorTypes", absent), nullptr) << absent;
+    // Scripts create these, but they have no sprite: they stand apart from the resources.
+    for (int spriteless : {369, 375, 728, 730, 732}) {
+        const json* t = findById("spritelessTypes", spriteless);
+        ASSERT_NE(t, nullptr) << spriteless;
+        EXPECT_FALSE(t->contains("sprite")) << spriteless;
+    }
 }
 
 // Type names that are also objMap keys, item keys or link-table rows are spelled exactly.
