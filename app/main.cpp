@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     std::string dataDir = o.dataDir.empty() ? plat::sdl::defaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         std::cerr << "swingmere: no user data folder; keeping the save and log here\n";
-        dataDir = ".";
+        dataDir = std::filesystem::current_path(ec).string();
     }
 
     std::signal(SIGINT, onSignal);
