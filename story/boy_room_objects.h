@@ -12,35 +12,35 @@ namespace story {
 // The boy's desk, 682 `scivania`: in this episode the letter lock works and the sibling
 // episodes' drawer code is switched off; in any other, the other way round.
 class ActorEvents_682 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The stool, 939 `banchetto`: every press goes on to the boy as `click`.
 class ActorEvents_939 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The picture frame, 992 `quadroCUBI`: counts down from 4 with each piece, in any order.
 class ActorEvents_992 : public core::ItemTarget {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void place(const std::string& piece);
 };
 
 // The corridor hatch, 978 `PUZcorr2SPORT`: leads into the tiles while closed; opens 500 ms
 // into the visit after they are solved.
 class ActorEvents_978 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The open wardrobe, 990 `armadioAP`: transparent while the wardrobe is closed; the dots show it.
 class ActorEvents_990 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

@@ -85,8 +85,8 @@ void ActorEvents_948::drip() {
     after(kDropDelayMs, [this] {
         eng::Actor* hook = actor();
         if (!hook) return;
-        eng::ActorRef drop = scene().createActor(kDrop, hook->x() + kDropDx, hook->y() + kDropDy,
-                                                 eng::Place::Front);
+        eng::ActorRef drop =
+            scene().createActor(kDrop, hook->x() + kDropDx, hook->y() + kDropDy, eng::Place::Front);
         if (drop) drop->setVelocityPolar(kDropDirection, kDropSpeed);
         const double waitSec = engine().randomReal(kDripMinSec, kDripMaxSec);
         after(waitSec * 1000, [this] { runEvent("gocciola"); });
@@ -179,8 +179,8 @@ void ActorEvents_952::init() {
     }
     // No test of the selection: it leads into its close-up with an item selected too.
     onMouse([this](int state) {
-        if (state == 3 && stateIs(engine(), "sportSpecchio", 0) && stateIs(engine(), "specchio", 2) &&
-            stateIs(engine(), "gancio", 0))
+        if (state == 3 && stateIs(engine(), "sportSpecchio", 0) &&
+            stateIs(engine(), "specchio", 2) && stateIs(engine(), "gancio", 0))
             switchWithFades(engine(), kMirrorSliders);
     });
 }
@@ -192,7 +192,8 @@ void ActorEvents_952::shatter() {
     engine().playSound(kBreakSound);
     for (int k = 0; k < kShards; ++k) {
         ran = engine().randomInt(kShardMinPercent, kShardMaxPercent);
-        eng::ActorRef shard = scene().createActor(kShard, mirror->x(), mirror->y() + kShardDy, eng::Place::Front);
+        eng::ActorRef shard =
+            scene().createActor(kShard, mirror->x(), mirror->y() + kShardDy, eng::Place::Front);
         eng::Actor* s = shard.get();
         if (!s) continue;
         s->setScale(ran.number() / 100, ran.number() / 100);

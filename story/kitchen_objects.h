@@ -9,16 +9,16 @@ namespace story {
 
 // The hatch, 927 `portelloCucina`: raised at 0; at 1 it rises 500 ms into the visit.
 class ActorEvents_927 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The manhole, 929 `tombino`: the crowbar lifts and shrinks it over 400 ms, then the key is 0.
 class ActorEvents_929 : public core::ItemTarget {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void prise();
 };
 

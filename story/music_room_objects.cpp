@@ -7,9 +7,9 @@ namespace story {
 
 namespace {
 constexpr int kSmallKey = 980;
-constexpr int kFireplace = 92;   // camino
-constexpr int kCellar = 98;      // cantinaSecret
-constexpr int kMusicRoom = 90;   // salaMusica
+constexpr int kFireplace = 92;  // camino
+constexpr int kCellar = 98;     // cantinaSecret
+constexpr int kMusicRoom = 90;  // salaMusica
 constexpr int kDoorSound = 68;
 constexpr int kLockSound = 69;
 constexpr int kClickSound = 380;
@@ -38,7 +38,8 @@ void releaseSmallKeys(eng::Scene& scene) {
 void ActorEvents_911::init() {
     if (eng::Actor* moose = actor()) moose->setAnimation(stateLook(engine(), "alce"));
     after(kKeyCheckMs, [this] {
-        if (stateIs(engine(), "alce", 0) && stateIs(engine(), "chiavetta", 1)) releaseSmallKeys(scene());
+        if (stateIs(engine(), "alce", 0) && stateIs(engine(), "chiavetta", 1))
+            releaseSmallKeys(scene());
     });
     // Left within 500 ms of the eye, the moose would stay at 1 for good (the eye is used up);
     // it finishes the step on the next visit instead.
@@ -157,6 +158,8 @@ void ActorEvents_919::finish() {
 ActorEvents_922::ActorEvents_922()
     : TwoPieceTarget({"medagliaCamino", 3, 2, 1, 0, "medCAM1", "medCAM2"}) {}
 
-void ActorEvents_922::finish() { switchWithFades(engine(), kMusicRoom); }
+void ActorEvents_922::finish() {
+    switchWithFades(engine(), kMusicRoom);
+}
 
 }  // namespace story

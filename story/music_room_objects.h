@@ -13,16 +13,16 @@ namespace story {
 
 // The moose, 911 `alce`: the eye in (1), and 500 ms later done (0) with the small key let go.
 class ActorEvents_911 : public core::ItemTarget {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void finish();
 };
 
 // The small key, 980 `chiavetta`: hangs still on a pin until the moose lets it go.
 class ActorEvents_980 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
@@ -32,21 +32,21 @@ void releaseSmallKeys(eng::Scene& scene);
 // The painting, 915 `quadroSalaMusica`: fades out 500 ms into the visit after the piano is
 // solved; gone at every later visit.
 class ActorEvents_915 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The fireplace medallion, 917 `medagliaCamino`: leads into the fireplace close-up until the
 // large medallion is complete.
 class ActorEvents_917 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The passage shutter, 913 `sportCamino`: once the medallion is complete it is transparent and
 // leads into the secret cellar, whatever is selected.
 class ActorEvents_913 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
@@ -55,7 +55,7 @@ public:
 // (`medCAM1`, `medCAM2`). States run first (4 or 3) -> middle (3 or 2, by piece) -> last but
 // one (1 or 0).
 class TwoPieceTarget : public core::ItemTarget {
-protected:
+  protected:
     struct Pieces {
         std::string key;  // objMap key of the state
         int first;        // nothing placed
@@ -69,7 +69,7 @@ protected:
     // What a press in the last-but-one state leads to, 500 ms later.
     virtual void finish() = 0;
 
-private:
+  private:
     void press();
     void place(const std::string& piece, int newState);
     void showState();
@@ -78,20 +78,20 @@ private:
 
 // The hatch, 919 `sportelloSalaMusica`: 4 empty, 3 or 2 with one ornament, 1 both, 0 open.
 class ActorEvents_919 : public TwoPieceTarget {
-public:
+  public:
     ActorEvents_919();
 
-protected:
+  protected:
     void finish() override;
 };
 
 // The large medallion, 922 `medCaminoBIG` (key `medagliaCamino`): 3 empty, 2 or 1 with one
 // half, 0 complete; then it returns to the music room.
 class ActorEvents_922 : public TwoPieceTarget {
-public:
+  public:
     ActorEvents_922();
 
-protected:
+  protected:
     void finish() override;
 };
 

@@ -6,8 +6,8 @@
 namespace story {
 
 namespace {
-constexpr int kDialLock = 86;    // puzzleScrivania
-constexpr int kGodsCards = 87;   // puzzleArDei
+constexpr int kDialLock = 86;   // puzzleScrivania
+constexpr int kGodsCards = 87;  // puzzleArDei
 constexpr int kCabinetSound = 379;
 constexpr int kMechanismSound = 736;
 constexpr double kSettleMs = 500;
@@ -62,7 +62,8 @@ void ActorEvents_887::init() {
 void ActorEvents_891::init() {
     if (eng::Actor* spot = actor()) {
         spot->setOpacity(0);
-        if (stateIs(engine(), "sportDEI", 0) || stateIs(engine(), "sportDEI", 1)) spot->setOpacity(1);
+        if (stateIs(engine(), "sportDEI", 0) || stateIs(engine(), "sportDEI", 1))
+            spot->setOpacity(1);
     }
     // Transparent, it still takes presses.
     onMouse([this](int state) {

@@ -13,44 +13,44 @@ namespace story {
 // The desk and the hatch: shown open at 0; at 1 (their close-up puzzle just solved) they open
 // 500 ms into the visit, with the cabinet sound, and the key becomes 0.
 class OpensWhenSolved : public eng::Script {
-protected:
+  protected:
     void openWhenSolved(const std::string& key);
 };
 
 // The desk, 885 `puzScrivania`: leads into the dial lock while it shows closed.
 class ActorEvents_885 : public OpensWhenSolved {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void press();
 };
 
 // The hatch, 887 `sportDEI`: opens 500 ms into the first visit after the cards are solved.
 class ActorEvents_887 : public OpensWhenSolved {
-public:
+  public:
     void init() override;
 };
 
 // The hatch's hot-spot, 891 `carteDeiFine`: invisible while the cards are playable and leads
 // to them; shown, and inert, once they are solved.
 class ActorEvents_891 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // The cabinet, 889 `anteComo`: opens on the release of a touch with the hidden key selected.
 class ActorEvents_889 : public core::ItemTarget {
-public:
+  public:
     void init() override;
 };
 
 // The painting, 994 `QuadroUfficio`: takes the beetle; 500 ms later its close-up is enabled.
 class ActorEvents_994 : public core::ItemTarget {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void settle();
 };
 

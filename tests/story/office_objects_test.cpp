@@ -101,10 +101,8 @@ TEST_F(OfficeObjects, HotSpotIsInvisibleAndLeadsToTheCardsOnlyWhilePlayable) {
         double opacity;
         int target;
     };
-    for (const Case& c : std::vector<Case>{{2, "z", 0, kGodsCards},
-                                           {2, "Q1SEL", 0, 0},
-                                           {1, "z", 1, 0},
-                                           {0, "z", 1, 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {2, "z", 0, kGodsCards}, {2, "Q1SEL", 0, 0}, {1, "z", 1, 0}, {0, "z", 1, 0}}) {
         SCOPED_TRACE(std::to_string(c.sportDEI) + " " + c.selection);
         enter(kOffice, {{"sportDEI", c.sportDEI}});
         advanceFrames(1);
@@ -166,9 +164,8 @@ TEST_F(OfficeObjects, ClosedContainersHoldTheirItems) {
         const char* key;
         const char* item;
     };
-    for (const Case& c : std::vector<Case>{{"puzScrivania", "medCAM1"},
-                                           {"sportDEI", "Q2"},
-                                           {"anteComo", "Q1"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"puzScrivania", "medCAM1"}, {"sportDEI", "Q2"}, {"anteComo", "Q1"}}) {
         SCOPED_TRACE(c.item);
         enter(kOffice);
         advanceMs(200);

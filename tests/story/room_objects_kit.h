@@ -25,7 +25,7 @@ struct StandInLog {
 };
 
 class StandIn : public eng::Script {
-public:
+  public:
     StandIn(StandInLog& log, std::vector<std::string> events, std::string lookAtInit)
         : log_(log), look_(std::move(lookAtInit)) {
         for (const std::string& e : events) event(e, [this, e] { log_.events.push_back(e); });
@@ -40,13 +40,13 @@ public:
         onDraw([this](eng::Graphics&) { ++log_.draws; });
     }
 
-private:
+  private:
     StandInLog& log_;
     std::string look_;
 };
 
 class RoomFixture : public GameFixture {
-protected:
+  protected:
     using Keys = std::map<std::string, eng::Value>;
 
     // A new game's progress with `changed` laid over it, `held` in the bar, then the room.
@@ -66,6 +66,18 @@ protected:
         goTo(sceneId);
         markSounds();
     }
+
+    // Frames run until the frame time reaches `ms` (absolute), so a task due then has run; or
+    // until the last frame before it, so it has not.
+    void runUntil(double ms) {
+        while (nowMs() < ms) advanceFrames(1);
+    }
+    void runUntilJustBefore(double ms) {
+        while (nowMs() + 1000.0 / 65 < ms - 0.5)
+            advanceFrames(1);  // frame times are whole microseconds
+    }
+    // When the running scene was built.
+    double sceneStartMs() const { return double(scene()->startMicros()) / 1000.0; }
 
     // Selects a held item as a slot press would leave it.
     void select(const std::string& key) { engine().attributes().set("SELEZ", key + "SEL"); }
@@ -90,7 +102,9 @@ protected:
         return false;
     }
     // objMap[key] loosely equal to v.
-    bool keyIs(const std::string& key, const eng::Value& v) const { return eng::looseEq(objMap(key), v); }
+    bool keyIs(const std::string& key, const eng::Value& v) const {
+        return eng::looseEq(objMap(key), v);
+    }
 
     void markSounds() { soundMark_ = soundsPlayed().size(); }
     // The sounds played since the last mark (entering a room sets one).
@@ -117,7 +131,7 @@ protected:
     }
     StandInLog boy;
 
-private:
+  private:
     size_t soundMark_ = 0;
 };
 
