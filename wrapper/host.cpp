@@ -241,9 +241,8 @@ void Host::route(const plat::InputEvent& e) {
             return;
         }
         case plat::InputKind::PointerMove:
-            if (owner_ == PressOwner::Game ||
-                (owner_ == PressOwner::None && onStage(e.x, e.y) && !push_.showing() &&
-                 !ads_.showing()))
+            if (owner_ == PressOwner::Game || (owner_ == PressOwner::None && onStage(e.x, e.y) &&
+                                               !push_.showing() && !ads_.showing()))
                 toGame(e);
             return;
     }

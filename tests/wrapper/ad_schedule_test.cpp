@@ -42,10 +42,10 @@ TEST_F(ScheduleTest, LoadsEverySixtySecondsAndShowsEveryHundredFiftyTheShowWinni
         int loads;
         int shows;
     } steps[] = {
-        {59.9, 59, 0, 0},    {60.0, 60, 1, 0},   {120.0, 120, 2, 0},  {149.9, 149, 2, 0},
-        {150.0, 150, 2, 1},  {180.0, 180, 3, 1}, {240.0, 240, 4, 1},  {300.0, 300, 4, 2},
-        {360.0, 360, 5, 2},  {420.0, 420, 6, 2}, {450.0, 450, 6, 3},  {480.0, 480, 7, 3},
-        {540.0, 540, 8, 3},  {600.0, 600, 8, 4},
+        {59.9, 59, 0, 0},   {60.0, 60, 1, 0},   {120.0, 120, 2, 0}, {149.9, 149, 2, 0},
+        {150.0, 150, 2, 1}, {180.0, 180, 3, 1}, {240.0, 240, 4, 1}, {300.0, 300, 4, 2},
+        {360.0, 360, 5, 2}, {420.0, 420, 6, 2}, {450.0, 450, 6, 3}, {480.0, 480, 7, 3},
+        {540.0, 540, 8, 3}, {600.0, 600, 8, 4},
     };
     for (const Step& s : steps) {
         runNoting(s.at);
@@ -79,7 +79,7 @@ TEST_F(ScheduleTest, TheShownPlaceholderTakesPressesUntilOneClosesIt) {
     runUntil(150.0);
     ASSERT_TRUE(ads().showing());
     // Over the link clips too: the press closes the placeholder and opens nothing.
-    const wrapper::Rect& clip = wrapper::LinkClips(wrapper::HostSettings{}).clips()[0].rect;
+    const wrapper::Rect clip = wrapper::LinkClips(wrapper::HostSettings{}).clips()[0].rect;
     press(clip.x + 5, clip.y + 5);
     EXPECT_FALSE(ads().showing());
     EXPECT_TRUE(urlsOpened().empty());
@@ -155,8 +155,8 @@ TEST_F(ScheduleTest, AdUnitIdsAreNeverTraced) {
     startHost("", "[ads]\nbanner_unit = banner-77\ninterstitial_unit = inter-88\n");
     runUntil(151);
     ASSERT_EQ(ads().shows(), 1);
-    EXPECT_FALSE(tracedPart("banner-77"));
-    EXPECT_FALSE(tracedPart("inter-88"));
+    EXPECT_FALSE(tracedWith("banner-77"));
+    EXPECT_FALSE(tracedWith("inter-88"));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The game module in the host: loaded by its explicit path, run frame by frame, reloaded from
 // the home button (really unmapped in between), and never taken from the current folder.
 #include <dlfcn.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,8 +57,7 @@ TEST_F(GameModuleTest, HomeReloadsAFreshCopyAtTheSplashAndKeepsTheSave) {
     ASSERT_TRUE(host().gameRunning());
     EXPECT_EQ(tracedCount(kSplashStart), 1);
     ASSERT_TRUE(runUntilTraced(kMenuStart, 20)) << "the first copy leaves the splash for the menu";
-    EXPECT_GT(platform().lastFrame.items.size(), size_t(itemsBy("strip") + itemsBy("home")))
-        << "the container shows the game";
+    EXPECT_GT(gameItems(), 0) << "the container shows the game";
 
     size_t soundsBefore = platform().sounds.size();
     clickHome();
@@ -138,7 +135,8 @@ TEST_F(GameModuleTest, AMissingModuleLeavesTheContainerEmptyUntilHomeFindsIt) {
     startHost(path);
     runUntil(1);
     EXPECT_FALSE(host().gameRunning());
-    EXPECT_FALSE(tracedPart("Game1")) << "a missing module is not reported";
+    EXPECT_EQ(gameItems(), 0) << "the container stays empty";
+    EXPECT_FALSE(tracedWith("Game1")) << "a missing module is not reported";
     fs::copy_file(builtModule(), path);
     clickHome();
     EXPECT_TRUE(host().gameRunning());
@@ -149,8 +147,11 @@ TEST_F(GameModuleTest, AModulePlantedInTheCurrentFolderIsNeverLoaded) {
     testing_support::TempDir folder;
     const std::string planted = folder.path() + "/" + wrapper::kGameModuleFile;
     fs::copy_file(builtModule(), planted);
-    const fs::path before = fs::current_path();
-    fs::current_path(folder.path());
+    struct WorkIn {
+        fs::path before = fs::current_path();
+        explicit WorkIn(const fs::path& p) { fs::current_path(p); }
+        ~WorkIn() { fs::current_path(before); }
+    } workIn(folder.path());
 
     // The host looks beside its own executable, which holds no module in the test build.
     const std::string beside = wrapper::moduleBesideExecutable();
@@ -165,8 +166,6 @@ TEST_F(GameModuleTest, AModulePlantedInTheCurrentFolderIsNeverLoaded) {
     EXPECT_FALSE(loader.load(std::string("./") + wrapper::kGameModuleFile, error));
     EXPECT_FALSE(mapped(planted));
     EXPECT_EQ(tracedCount(kSplashStart), 0);
-
-    fs::current_path(before);
 }
 
 TEST_F(GameModuleTest, AnInterstitialCoversTheRunningGameWhichPlaysOnUnmuted) {
@@ -180,10 +179,8 @@ TEST_F(GameModuleTest, AnInterstitialCoversTheRunningGameWhichPlaysOnUnmuted) {
     // Under the placeholder the splash runs out and the menu starts on its own time.
     ASSERT_TRUE(runUntilTraced(kMenuStart, 20));
     ASSERT_TRUE(ads().showing());
-    const auto& items = platform().lastFrame.items;
-    ASSERT_FALSE(items.empty());
-    EXPECT_NE(items.front().drawer.script, "strip") << "the game's picture lies under it";
-    EXPECT_EQ(items.back().drawer.script, "interstitial");
+    EXPECT_GT(gameItems(), 0) << "the game's picture lies under it";
+    EXPECT_EQ(platform().lastFrame.items.back().drawer.script, "interstitial");
     // The menu's music starts under it, at full volume.
     ASSERT_GT(platform().sounds.size(), soundsBefore);
     EXPECT_EQ(platform().sounds.back().kind, plat::SoundEvent::Loop);

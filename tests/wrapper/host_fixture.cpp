@@ -18,13 +18,13 @@ void HostFixture::startHost(const std::string& modulePath, const std::string& in
         ASSERT_TRUE(platform_.writeData(wrapper::kHostSettingsFile, ini));
     }
     settings_ = wrapper::loadHostSettings(platform_);
-    ads_ = std::make_unique<wrapper::AdClient>(platform_, settings_.adsSupported,
-                                               settings_.reachable);
-    push_ = std::make_unique<wrapper::PushClient>(settings_.pushSupported,
-                                                  settings_.pushAvailable, settings_.reachable);
+    ads_ =
+        std::make_unique<wrapper::AdClient>(platform_, settings_.adsSupported, settings_.reachable);
+    push_ = std::make_unique<wrapper::PushClient>(settings_.pushSupported, settings_.pushAvailable,
+                                                  settings_.reachable);
     monitor_ = std::make_unique<wrapper::ConnectivityMonitor>(settings_.reachable);
-    host_ = std::make_unique<wrapper::Host>(platform_, settings_, *ads_, *push_, *monitor_,
-                                            modulePath);
+    host_ =
+        std::make_unique<wrapper::Host>(platform_, settings_, *ads_, *push_, *monitor_, modulePath);
     frame_ = -1;
     platform_.setTime(0);
     host_->start();
@@ -68,9 +68,9 @@ int HostFixture::tracedCount(const std::string& line) const {
     return int(std::count(platform_.traces.begin(), platform_.traces.end(), line));
 }
 
-bool HostFixture::tracedPart(const std::string& part) const {
+bool HostFixture::tracedWith(const std::string& text) const {
     return std::any_of(platform_.traces.begin(), platform_.traces.end(),
-                       [&](const std::string& t) { return t.find(part) != std::string::npos; });
+                       [&](const std::string& t) { return t.find(text) != std::string::npos; });
 }
 
 std::vector<std::string> HostFixture::urlsOpened() const {
@@ -83,6 +83,13 @@ std::vector<std::string> HostFixture::urlsOpened() const {
 int HostFixture::itemsBy(const std::string& drawer) const {
     return int(std::count_if(platform_.lastFrame.items.begin(), platform_.lastFrame.items.end(),
                              [&](const plat::DrawItem& i) { return i.drawer.script == drawer; }));
+}
+
+int HostFixture::gameItems() const {
+    const auto& items = platform_.lastFrame.items;
+    auto strip = std::find_if(items.begin(), items.end(),
+                              [](const plat::DrawItem& i) { return i.drawer.script == "strip"; });
+    return int(strip - items.begin());
 }
 
 }  // namespace wrapper_testing

@@ -45,10 +45,12 @@ class HostFixture : public ::testing::Test {
     void queue(plat::InputKind kind, double x = 0, double y = 0);
 
     int tracedCount(const std::string& line) const;  // trace lines equal to `line`
-    bool tracedPart(const std::string& part) const;  // some trace line contains `part`
+    bool tracedWith(const std::string& text) const;  // some trace line contains `text`
     std::vector<std::string> urlsOpened() const;
     // Items of the last presented frame drawn by `drawer` (a host control's name).
     int itemsBy(const std::string& drawer) const;
+    // Items of the last presented frame that the game drew: those under the host's strip.
+    int gameItems() const;
 
     wrapper::Host& host() { return *host_; }
     wrapper::AdClient& ads() { return *ads_; }

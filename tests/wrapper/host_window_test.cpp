@@ -43,8 +43,8 @@ TEST(HostWindow, ThePointerInTheStripIsReportedBelowTheStage) {
         int x, y;
         InputKind kind;
     } cases[] = {
-        {SDL_MOUSEBUTTONDOWN, 30, 500, InputKind::PointerDown},  // on the home button
-        {SDL_MOUSEBUTTONUP, 30, 519, InputKind::PointerUp},      // still in the strip
+        {SDL_MOUSEBUTTONDOWN, 30, 500, InputKind::PointerDown},   // on the home button
+        {SDL_MOUSEBUTTONUP, 30, 519, InputKind::PointerUp},       // still in the strip
         {SDL_MOUSEBUTTONDOWN, 400, 200, InputKind::PointerDown},  // on the stage
         {SDL_MOUSEBUTTONUP, 600, 479, InputKind::PointerUp},
     };
@@ -59,9 +59,8 @@ TEST(HostWindow, ThePointerInTheStripIsReportedBelowTheStage) {
 }
 
 TEST(HostWindow, TheRendererDrawsTheStripRowsUnderTheStage) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, wrapper::kWindowWidth,
-                                                          wrapper::kWindowHeight, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, wrapper::kWindowWidth, wrapper::kWindowHeight, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(surface);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     ASSERT_TRUE(r);

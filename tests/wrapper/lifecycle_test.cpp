@@ -41,9 +41,9 @@ TEST_F(LifecycleTest, StartUpKeepsTheDeviceAwakeSetsExactFitAndReportsTheNetwork
         EXPECT_EQ(tracedCount(c.report), 1) << c.ini;
         monitor().setReachable(std::string(c.report) != "Internet is available");
         runFrame();
-        EXPECT_EQ(tracedCount("Internet is available") +
-                      tracedCount("No internet connection available"),
-                  2)
+        EXPECT_EQ(
+            tracedCount("Internet is available") + tracedCount("No internet connection available"),
+            2)
             << "one more report for the change: " << c.ini;
     }
 }
@@ -63,7 +63,8 @@ TEST_F(LifecycleTest, DeactivationStopsEverySoundAndActivationRestartsNone) {
         EXPECT_TRUE(platform().idleModes.back());
         EXPECT_EQ(platform().sounds.size(), 1u) << "round " << round;
     }
-    EXPECT_EQ(platform().idleModes, (std::vector<bool>{true, false, true, false, true, false, true}));
+    EXPECT_EQ(platform().idleModes,
+              (std::vector<bool>{true, false, true, false, true, false, true}));
     EXPECT_TRUE(host().gameRunning());
 }
 

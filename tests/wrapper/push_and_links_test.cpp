@@ -67,7 +67,7 @@ TEST_F(PushTest, TheAlertCoversTheWindowAndOpensOnlyWhenDismissed) {
     EXPECT_GT(itemsBy("alert"), 0);
     EXPECT_TRUE(urlsOpened().empty());
     // The press on a link clip goes to the alert on top of it.
-    const Rect& clip = wrapper::LinkClips(wrapper::HostSettings{}).clips()[2].rect;
+    const Rect clip = wrapper::LinkClips(wrapper::HostSettings{}).clips()[2].rect;
     press(midX(clip), midY(clip));
     EXPECT_EQ(urlsOpened(), std::vector<std::string>{"https://example.com/a"});
     EXPECT_EQ(itemsBy("alert"), 0);
@@ -133,7 +133,7 @@ TEST_F(LinkClipsTest, EachLinkingClipOpensItsPageAtPointerDownAndAtEveryPress) {
 
 TEST_F(LinkClipsTest, TheLogoButtonOpensNothing) {
     startHost();
-    const wrapper::LinkClip& logo = wrapper::LinkClips(settings_).clips()[3];
+    const wrapper::LinkClip logo = wrapper::LinkClips(settings_).clips()[3];
     ASSERT_STREQ(logo.name, "Symbol183copy5_19");
     click(midX(logo.rect), midY(logo.rect));
     EXPECT_TRUE(platform().urls.empty());
