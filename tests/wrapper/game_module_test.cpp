@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/game_attributes.h"
 #include "platform/frame_clock.h"
@@ -166,6 +167,32 @@ TEST_F(GameModuleTest, AModulePlantedInTheCurrentFolderIsNeverLoaded) {
     EXPECT_FALSE(loader.load(std::string("./") + wrapper::kGameModuleFile, error));
     EXPECT_FALSE(mapped(planted));
     EXPECT_EQ(tracedCount(kSplashStart), 0);
+}
+
+TEST_F(GameModuleTest, PressesOnTheHostsOverlaysAndStripNeverReachTheGame) {
+    // The menu's first cross-promotion button opens its page when clicked.
+    const double crossX = 691 + 10, crossY = 10 + 10;
+    const std::string crossPage = "https://example.com/cross1";
+    startHost(builtModule());
+    ASSERT_TRUE(runUntilTraced(kMenuStart, 20));
+    runUntil(nowSeconds() + 1);
+
+    push().notify("plain words");
+    runFrame();
+    click(crossX, crossY);  // dismisses the alert
+    ads().loadInterstitial("", false);
+    runUntil(nowSeconds() + 2.1);
+    ads().showPendingInterstitial();
+    runFrame();
+    click(crossX, crossY);  // closes the placeholder
+    // A press that begins in the strip and is released on the button.
+    press(300, 500);
+    release(crossX, crossY);
+    runFrame();
+    EXPECT_TRUE(urlsOpened().empty());
+
+    click(crossX, crossY);
+    EXPECT_EQ(urlsOpened(), std::vector<std::string>{crossPage});
 }
 
 TEST_F(GameModuleTest, AnInterstitialCoversTheRunningGameWhichPlaysOnUnmuted) {
