@@ -7,7 +7,7 @@
 namespace story {
 
 class SceneEvents_66 : public eng::Script {
-public:
+  public:
     SceneEvents_66() {
         attr("op", op, eng::AttrKind::Number, 0);
         attr("riga", riga, eng::AttrKind::Number, 0);
@@ -20,12 +20,12 @@ public:
     }
     void init() override;
 
-    eng::Value op;                   // drawing opacity in percent
-    eng::Value riga, riga1, riga2;   // rows of the three lines
-    eng::Value testoL;               // rows of the story file
+    eng::Value op;                     // drawing opacity in percent
+    eng::Value riga, riga1, riga2;     // rows of the three lines
+    eng::Value testoL;                 // rows of the story file
     eng::Value testo, testo1, testo2;  // the lines, in code-point form
 
-private:
+  private:
     void readLines();
     void draw(eng::Graphics& g);
     void tap();

@@ -7,7 +7,7 @@
 namespace story {
 
 class ActorEvents_1016 : public eng::Script {
-public:
+  public:
     void init() override;
 
     static constexpr double kBurstX = 230;
@@ -15,7 +15,7 @@ public:
     static constexpr int kShards = 4;
     static constexpr int kBurstSound = 876;
 
-private:
+  private:
     void frame();
 };
 

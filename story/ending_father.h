@@ -6,7 +6,7 @@
 namespace story {
 
 class ActorEvents_1028 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

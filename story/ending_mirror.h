@@ -7,7 +7,7 @@
 namespace story {
 
 class ActorEvents_1018 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

@@ -6,7 +6,7 @@
 namespace story {
 
 class ActorEvents_314 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

@@ -7,7 +7,7 @@
 namespace story {
 
 class ActorEvents_1012 : public eng::Script {
-public:
+  public:
     ActorEvents_1012() {
         attr("testoL", testoL, eng::AttrKind::List);
         attr("testo", testo, eng::AttrKind::Text);
@@ -26,7 +26,7 @@ public:
     eng::Value abi;     // taps are accepted
     eng::Value FONT;    // the font of the row
 
-private:
+  private:
     void write();
     void tap();
 };

@@ -8,7 +8,7 @@
 namespace story {
 
 class ActorEvents_1014 : public eng::Script {
-public:
+  public:
     ActorEvents_1014() {
         attr("testoL", testoL, eng::AttrKind::List);
         attr("testo", testo, eng::AttrKind::Text);
@@ -30,7 +30,7 @@ public:
     eng::Value FONT;    // the font of the row
     eng::Value finABI;  // never changed
 
-private:
+  private:
     void start();
     void write();
     void write2();

@@ -25,9 +25,12 @@ int fontFor(Voice voice, const eng::Value& language) {
     const bool ru = eng::looseEq(language, eng::Value("RU"));
     const bool ko = eng::looseEq(language, eng::Value("KO"));
     switch (voice) {
-        case Voice::Narration: return ru ? 630 : ko ? 628 : 629;
-        case Voice::Dialogue: return ru ? 505 : ko ? 502 : 457;
-        case Voice::Frame: return ru ? 613 : ko ? 615 : 612;
+        case Voice::Narration:
+            return ru ? 630 : ko ? 628 : 629;
+        case Voice::Dialogue:
+            return ru ? 505 : ko ? 502 : 457;
+        case Voice::Frame:
+            return ru ? 613 : ko ? 615 : 612;
     }
     return 629;
 }
@@ -48,6 +51,8 @@ void tellRow(eng::Scene& scene, long index, const TextBox& box, Voice voice, eng
     scene.setAttribute("QVedit", "op", 0);
 }
 
-void hideText(eng::Scene& scene) { scene.sendEvent("QVedit", "stop"); }
+void hideText(eng::Scene& scene) {
+    scene.sendEvent("QVedit", "stop");
+}
 
 }  // namespace story

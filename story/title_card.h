@@ -8,7 +8,7 @@
 namespace story {
 
 class ActorEvents_610 : public eng::Script {
-public:
+  public:
     ActorEvents_610() {
         attr("testoL", testoL, eng::AttrKind::List);
         attr("testo", testo, eng::AttrKind::Text);
@@ -25,11 +25,10 @@ public:
     eng::Value abi;     // the fade-in has begun
 
     // The series name as Russian shows it, stored in code-point form.
-    static constexpr const char* kCyrillicName =
-        "~x0413~x0440~x0430~x0443~x0432~x0430~x043b~x0435";
+    static constexpr const char* kCyrillicName = "~x0413~x0440~x0430~x0443~x0432~x0430~x043b~x0435";
     static constexpr const char* kSeriesName = "Grauvale";
 
-private:
+  private:
     void draw(eng::Graphics& g);
     void tap();
 };

@@ -38,7 +38,9 @@ eng::ListPtr pendingGifts(eng::Engine& engine) {
     return v.list();
 }
 
-bool readable(const std::string& item) { return item == "indizioDEI" || item == "seqPiano"; }
+bool readable(const std::string& item) {
+    return item == "indizioDEI" || item == "seqPiano";
+}
 }  // namespace
 
 void TollardB::init() {
@@ -61,13 +63,17 @@ bool TollardB::keyIs(double state) const {
     return eng::looseEq(core::objMapEntry(engine(), kKey), eng::Value(state));
 }
 
-void TollardB::setKey(double state) { core::setObjMapEntry(engine(), kKey, state); }
+void TollardB::setKey(double state) {
+    core::setObjMapEntry(engine(), kKey, state);
+}
 
 bool TollardB::cardGameIs(double state) const {
     return eng::looseEq(core::objMapEntry(engine(), "cartegame"), eng::Value(state));
 }
 
-bool TollardB::inScene(const char* name) const { return scene().name() == name; }
+bool TollardB::inScene(const char* name) const {
+    return scene().name() == name;
+}
 
 void TollardB::say(long row) {
     riga = double(row);
@@ -81,7 +87,8 @@ void TollardB::write2() {
 void TollardB::give(const std::string& item) {
     core::inventoryListOf(engine())->push_back(eng::Value(item));
     if (readable(item)) {
-        eng::ActorRef closeUp = scene().createActor(kCloseUp, kCloseUpX, kCloseUpY, eng::Place::Front);
+        eng::ActorRef closeUp =
+            scene().createActor(kCloseUp, kCloseUpX, kCloseUpY, eng::Place::Front);
         if (eng::Actor* c = closeUp.get()) c->setAnimation(item);
     }
     scene().sendEvent("invB", "refresh");
@@ -317,7 +324,8 @@ void TollardB::shoot() {
 void TollardB::fireBullet() {
     eng::Actor* boy = actor();
     if (!boy) return;
-    eng::ActorRef ref = scene().createActor(kBullet, boy->x() + 79, boy->y() + 145, eng::Place::Front);
+    eng::ActorRef ref =
+        scene().createActor(kBullet, boy->x() + 79, boy->y() + 145, eng::Place::Front);
     eng::Actor* bullet = ref.get();
     if (!bullet) return;
     scene().moveToLayer(*bullet, kBulletLayer);

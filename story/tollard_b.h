@@ -16,7 +16,7 @@
 namespace story {
 
 class TollardB : public core::ItemTarget {
-public:
+  public:
     TollardB() {
         attr("riga", riga, eng::AttrKind::Number, 0);
         attr("abi", abi, eng::AttrKind::Bool, true);
@@ -40,7 +40,7 @@ public:
 
     static constexpr int kType = 941;
 
-private:
+  private:
     // The plot state, read anew at every test.
     bool keyIs(double state) const;
     void setKey(double state);

@@ -9,7 +9,7 @@
 namespace story {
 
 class ActorEvents_616 : public eng::Script {
-public:
+  public:
     ActorEvents_616() {
         attr("testoL", testoL, eng::AttrKind::List);
         attr("testo", testo, eng::AttrKind::Text);
@@ -31,7 +31,7 @@ public:
     eng::Value FONT;    // the font of the row
     eng::Value finABI;  // the walk in `fine` is over: a tap may leave
 
-private:
+  private:
     void write();
     void write2();
     void frame();

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kBoy = "tollardB";
 
 class Boy : public plot_kit::PlotFixture {
-protected:
+  protected:
     eng::Actor* boy() const { return actor("tollard"); }
     // A press on the boy and its release; returns the time of the press's frame.
     double pressBoy() {
@@ -282,9 +282,9 @@ TEST_F(Boy, OutsideHisTwoRoomsHeOnlyStands) {
     EXPECT_EQ(key("tollard").number(), 8);
     EXPECT_EQ(actor("tollard")->opacity(), 1);
 
-    enter("salaMusicaINTRO", {{"tollard", eng::Value(1)},
-                              {"mazzoCarte", eng::Value(1)},
-                              {"cartegame", eng::Value(-1)}});
+    enter(
+        "salaMusicaINTRO",
+        {{"tollard", eng::Value(1)}, {"mazzoCarte", eng::Value(1)}, {"cartegame", eng::Value(-1)}});
     EXPECT_EQ(boy()->opacity(), 1);
     advanceMs(1500);
     EXPECT_EQ(key("tollard").number(), 1);
@@ -375,11 +375,12 @@ TEST_F(Boy, ANewGameForgetsPendingGifts) {
 // ---- The card deck in the music room
 
 class BoyInMusicRoom : public Boy {
-protected:
+  protected:
     void enterMusicRoom(double key, double deck = 0, double cards = 3,
                         const std::vector<std::string>& items = {"mazzoCarte"}) {
         enter("salaMusica",
-              {{"tollard", eng::Value(key)}, {"mazzoCarte", eng::Value(deck)},
+              {{"tollard", eng::Value(key)},
+               {"mazzoCarte", eng::Value(deck)},
                {"cartegame", eng::Value(cards)}},
               items);
     }

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kSheet = "SceneEvents_66";
 
 class ClosingFrame : public plot_kit::PlotFixture {
-protected:
+  protected:
     std::vector<plat::TextItem> lines() const { return textsBy(kSheet); }
     eng::Value sheet(const std::string& name) const { return scene()->getAttribute(kSheet, name); }
 };
@@ -88,12 +88,16 @@ TEST_F(ClosingFrame, TheSiblingEpisodesLayouts) {
         const char* episode;
         const char* lang;
         std::vector<std::pair<std::string, double>> lines;  // text and top
-        std::string third;                                   // the third line as read
+        std::string third;                                  // the third line as read
     };
     const std::vector<Case> cases = {
-        {"retornel", "ES", {{"retornel 15", 100}, {"retornel 16", 180}, {"retornel 17", 260}},
+        {"retornel",
+         "ES",
+         {{"retornel 15", 100}, {"retornel 16", 180}, {"retornel 17", 260}},
          "retornel 17"},
-        {"retornel", "IT", {{"retornel 15", 100}, {"retornel 16", 180}, {"retornel 17", 260}},
+        {"retornel",
+         "IT",
+         {{"retornel 15", 100}, {"retornel 16", 180}, {"retornel 17", 260}},
          "retornel 17"},
         // Read, but not drawn; the other two move down.
         {"retornel", "EN", {{"retornel 15", 140}, {"retornel 16", 220}}, "retornel 17"},

@@ -15,11 +15,12 @@ namespace {
 constexpr const char* kBoy = "tollardB";
 
 class Ending : public plot_kit::PlotFixture {
-protected:
+  protected:
     void enterEnding(double key = -2, double cards = -1) {
-        enter("salaMusica",
-              {{"tollard", eng::Value(key)}, {"cartegame", eng::Value(cards)},
-               {"mazzoCarte", eng::Value(0)}, {"load", eng::Value(1)}});
+        enter("salaMusica", {{"tollard", eng::Value(key)},
+                             {"cartegame", eng::Value(cards)},
+                             {"mazzoCarte", eng::Value(0)},
+                             {"load", eng::Value(1)}});
     }
     eng::Actor* boy() const { return actor("tollard"); }
     eng::Actor* father() const { return actor("padre"); }

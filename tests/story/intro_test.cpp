@@ -12,7 +12,7 @@ constexpr const char* kFounder = "ActorEvents_1012";
 constexpr const char* kNarrator = "ActorEvents_1014";
 
 class Intro : public plot_kit::PlotFixture {
-protected:
+  protected:
     eng::Actor* founder() const { return actor("fondatoreIntro"); }
     eng::Actor* narrator() const { return actor("introEDITtollard"); }
     std::string selez() const { return attr("SELEZ").text(); }

@@ -15,7 +15,7 @@
 namespace plot_kit {
 
 class PlotFixture : public GameFixture {
-protected:
+  protected:
     // Builds `sceneName` at once after setting LENGUAGE, quenmar "tollard", `transiction`
     // 0.4, `SELEZ` "z", a fresh `objMap` holding `keys`, the inventory `items` and empty
     // `pendingGifts`, then `extra` (which may override any of them).
@@ -23,10 +23,8 @@ protected:
                const std::vector<std::string>& items = {},
                const std::map<std::string, eng::Value>& extra = {}) {
         std::map<std::string, eng::Value> seeded{
-            {"LENGUAGE", eng::Value(language_)},
-            {"quenmar", eng::Value("tollard")},
-            {"transiction", eng::Value(0.4)},
-            {"SELEZ", eng::Value("z")},
+            {"LENGUAGE", eng::Value(language_)},     {"quenmar", eng::Value("tollard")},
+            {"transiction", eng::Value(0.4)},        {"SELEZ", eng::Value("z")},
             {"pendingGifts", eng::Value::newList()},
         };
         eng::Value map = eng::Value::newMap();
@@ -110,7 +108,7 @@ protected:
     void runUntilSceneMs(double ms) { runUntil(sceneStartMs() + ms); }
     void runJustBeforeSceneMs(double ms) { runJustBefore(sceneStartMs() + ms); }
 
-private:
+  private:
     std::string language_ = "EN";
 };
 

@@ -1,15 +1,16 @@
 // The title card of scene 63: both texts hidden for 800 ms, then faded in by one percent per
 // drawn frame; only a tap once they are fully shown leads to the first intro scene, with fixed
 // 0.4 s fades. Its closing-frame branch and the sibling rows run on a fixture scene.
+#include "story/title_card.h"
+
 #include <gtest/gtest.h>
 
 #include "plot_kit.h"
-#include "story/title_card.h"
 
 namespace {
 
 class TitleCard : public plot_kit::PlotFixture {
-protected:
+  protected:
     eng::Actor* card() const { return actor("goINtroCornice"); }
     double op() const { return card()->getAttribute("ActorEvents_610", "op").number(); }
     std::vector<plat::TextItem> texts() const { return textsBy("ActorEvents_610"); }
@@ -68,10 +69,8 @@ TEST_F(TitleCard, SeriesNameAndDateLineByLanguage) {
         bool leadingBlank;
     };
     const std::vector<Case> cases = {
-        {"EN", 612, "Grauvale", true},
-        {"IT", 612, "Grauvale", true},
-        {"ES", 612, "Grauvale", true},
-        {"RU", 613, story::ActorEvents_610::kCyrillicName, false},
+        {"EN", 612, "Grauvale", true},  {"IT", 612, "Grauvale", true},
+        {"ES", 612, "Grauvale", true},  {"RU", 613, story::ActorEvents_610::kCyrillicName, false},
         {"KO", 615, "Grauvale", false},  // no story file: no date line
     };
     for (const Case& c : cases) {
@@ -110,7 +109,7 @@ TEST_F(TitleCard, KoreanStillFadesAndLeads) {
 
 // The card placed in the closing frame, and the sibling episodes' rows, on fixture scenes.
 class TitleCardBranches : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         loadResources();

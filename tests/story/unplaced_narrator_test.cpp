@@ -1,17 +1,18 @@
 // The sibling episodes' walking narrator on fixture scenes named as theirs: its walks and stop
 // lines, the rows it tells on timers or taps, and its ways out; in any other scene it only hides.
+#include "story/unplaced_narrator.h"
+
 #include <gtest/gtest.h>
 
 #include "core/qv_edit.h"
 #include "plot_kit.h"
-#include "story/unplaced_narrator.h"
 
 namespace {
 
 constexpr const char* kSheet = "ActorEvents_616";
 
 class UnplacedNarrator : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         loadResources();
@@ -51,7 +52,7 @@ protected:
         while (double((frameIndex() + 1) * 1000000 / 65) / 1000 - start < ms) advanceFrames(1);
     }
 
-private:
+  private:
     int lastId_ = 200;
 };
 
