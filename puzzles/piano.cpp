@@ -1,0 +1,67 @@
+#include "puzzles/piano.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "puzzles/puzzle_progress.h"
+
+namespace puzzles {
+
+namespace {
+constexpr int kMusicRoom = 90;    // salaMusica
+constexpr int kSiblingRoom = 75;  // a sibling episode's room, not in this build
+constexpr int kSuccess = 467;
+constexpr int kNotes[] = {862, 863, 864};  // by `ran` 1, 2, 3
+constexpr double kLookMs = 150, kSuccessMs = 300, kSwitchMs = 500;
+const char* const kPressed = "Animation 0";
+const char* const kReleased = "Animation 1";
+}  // namespace
+
+void OmbraTastoB::init() {
+    // The key sounds the same on every press until the scene is entered again.
+    ran = engine().randomInt(1, 3);
+    onMouse([this](int state) {
+        if (state == 3) press();
+    });
+}
+
+// Under a close-up, a text or a selection the keys do nothing, not even sound.
+void OmbraTastoB::press() {
+    if (!nothingSelected(engine())) return;
+    if (abi.boolean()) {
+        if (eng::Actor* a = actor()) a->setAnimation(kPressed);
+        code = code.text() + input.text();
+        runEvent("check");
+        after(kLookMs, [this] {
+            if (eng::Actor* a = actor()) a->setAnimation(kReleased);
+        });
+    }
+    const double note = ran.number();
+    if (note == 1 || note == 2 || note == 3) engine().playSound(kNotes[int(note) - 1]);
+}
+
+void OmbraTastoB::check() {
+    const bool piano = scene().name() == "Piano";
+    const size_t window = piano ? 5 : 4;
+    std::string played = code.text();
+    if (played.size() > window) played = eng::textDropFirst(played, 1);
+    code = played;
+    for (const eng::ActorRef& ref : scene().actorsOfType(kKey))
+        if (eng::Actor* key = ref.get()) key->setAttribute("ombraTastoB", "code", code);
+
+    if (piano && played == "36358") {
+        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        abi = false;
+        setKey(engine(), "pianoforte", eng::Value(1));
+        useUp("seqPiano");
+        game("SELEZ") = "z";
+        after(kSwitchMs, [this] { switchWithFades(engine(), kMusicRoom); });
+    } else if (!piano && played == "1342") {
+        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        abi = false;
+        setKey(engine(), "piano2", eng::Value(1));
+        after(kSwitchMs, [this] { switchWithFades(engine(), kSiblingRoom); });
+    }
+}
+
+}  // namespace puzzles
