@@ -115,6 +115,11 @@ void Physics::step(double dtSec) {
         Actor* a = r.get();
         if (!a || !a->body_ || !a->isDynamic()) continue;
         b2Vec2 p = a->body_->GetPosition();
+        // A body the step left where it was keeps the actor's exact position: read back from
+        // 32-bit floats, 512 would become 511.99999 and exact position tests would fail.
+        if (p.x == float(a->centerX() / kPixelsPerMetre) && p.y == float(a->centerY() / kPixelsPerMetre) &&
+            a->body_->GetAngle() == float(a->angle() * kPi / 180.0))
+            continue;
         a->x_ = p.x * kPixelsPerMetre - a->width() / 2;
         a->y_ = p.y * kPixelsPerMetre - a->height() / 2;
         a->angleDeg_ = a->body_->GetAngle() * 180.0 / kPi;
