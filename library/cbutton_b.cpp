@@ -1,0 +1,26 @@
+#include "library/cbutton_b.h"
+
+#include "engine/engine.h"
+#include "library/sibling_keys.h"
+
+namespace library {
+
+namespace {
+constexpr int kDisc = 515;
+constexpr int kButton = 517;
+}  // namespace
+
+void CbuttonB::init() {
+    if (eng::Actor* button = actor()) button->setAnimation(Ctype.text());
+    // No sound of its own.
+    onMouse([this](int mouse) {
+        eng::Actor* button = actor();
+        if (mouse != 3 || !button || !keyIs(engine(), "cassettaROT", 1) || !abi.boolean()) return;
+        abi = false;
+        setOnEvery(scene(), kButton, "CbuttonB", "abi", false);
+        for (const eng::ActorRef& ref : scene().actorsOfType(kDisc))
+            if (ref && ref->animation() == button->animation()) ref->sendEvent("circleB", "rot");
+    });
+}
+
+}  // namespace library

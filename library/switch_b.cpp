@@ -1,0 +1,110 @@
+#include "library/switch_b.h"
+
+#include "core/give_item.h"
+#include "engine/engine.h"
+#include "library/sibling_keys.h"
+
+namespace library {
+
+namespace {
+constexpr int kPiece = 676;
+constexpr const char* kScript = "switchB";
+constexpr const char* kPuzzleKey = "pellovopezzi";
+constexpr int kClickSound = 380;
+constexpr int kSolvedSound = 736;
+constexpr double kSolvedDelayMs = 400;
+constexpr double kFadeSec = 0.4;
+constexpr plat::Color kRed{255, 0, 0, 255};
+constexpr double kTintStrength = 0.75;
+
+struct Cell {
+    double x, y;
+};
+// The cell of piece k at index k - 1; the numbering does not follow reading order.
+constexpr Cell kTargets[9] = {{53, 43},   {153, 43}, {103, 43}, {103, 93}, {53, 93},
+                              {103, 143}, {53, 143}, {153, 93}, {153, 143}};
+}  // namespace
+
+void SwitchB::init() {
+    me = self();
+    if (keyIs(engine(), kPuzzleKey, 0)) {
+        scene().recycle(self());  // solved on an earlier visit
+        return;
+    }
+    after(50, [this] {
+        if (eng::Actor* a = actor()) a->setAnimation(anim.text());
+    });
+    // The finger's release over the piece, not its press.
+    onMouse([this](int mouse) {
+        if (mouse == 5) tap();
+    });
+}
+
+void SwitchB::tap() {
+    if (!handsFree(engine()) || !keyIs(engine(), "sportelloarmadio", 0) ||
+        !keyIs(engine(), kPuzzleKey, 1))
+        return;
+    eng::Actor* piece = actor();
+    if (!piece) return;
+    engine().playSound(kClickSound);
+    if (!ready.boolean() && !sel.boolean()) {
+        piece->setTint(kRed, kTintStrength);
+        setOnEvery(scene(), kPiece, kScript, "ready", true);
+        setOnEvery(scene(), kPiece, kScript, "me", self());
+        sel = true;
+        ready = false;
+    } else if (!ready.boolean()) {
+        sel = false;
+        piece->clearFilters();
+        setOnEvery(scene(), kPiece, kScript, "sel", false);
+        setOnEvery(scene(), kPiece, kScript, "ready", false);
+        sendToEvery(scene(), kPiece, kScript, "reset");
+    } else {
+        xx = piece->x();
+        yy = piece->y();
+        if (eng::Actor* selected = me.actor().get()) {
+            piece->setXY(selected->x(), selected->y());
+            selected->setXY(xx.number(), yy.number());
+        }
+        for (const eng::ActorRef& ref : scene().actorsOfType(kPiece)) {
+            eng::Actor* p = ref.get();
+            if (!p) continue;
+            p->setAttribute(kScript, "ready", false);
+            p->setAttribute(kScript, "sel", false);
+            p->sendEvent(kScript, "reset");
+            p->clearFilters();
+        }
+        me = self();
+    }
+    for (const eng::ActorRef& ref : scene().actorsOfType(kPiece))
+        if (ref && eng::looseEq(ref->getAttribute(kScript, "anim"), eng::Value("1")))
+            ref->sendEvent(kScript, "check");
+}
+
+void SwitchB::check() {
+    if (!eng::looseEq(anim, eng::Value(1))) return;
+    code = 0;
+    for (const eng::ActorRef& ref : scene().actorsOfType(kPiece)) {
+        eng::Actor* p = ref.get();
+        if (!p) continue;
+        const double k = p->getAttribute(kScript, "anim").number();
+        if (!(k >= 1 && k <= 9) || k != double(int(k))) continue;
+        const Cell& c = kTargets[int(k) - 1];
+        if (p->x() == c.x && p->y() == c.y) code = code.number() + 1;
+    }
+    if (!eng::looseEq(code, eng::Value(9)) || !keyIs(engine(), kPuzzleKey, 1)) return;
+    engine().playSound(kSolvedSound);
+    after(kSolvedDelayMs, [this] {
+        core::setObjMapEntry(engine(), kPuzzleKey, 0);
+        sendToEvery(scene(), kPiece, kScript, "die");
+    });
+}
+
+void SwitchB::die() {
+    eng::Actor* piece = actor();
+    if (!piece) return;
+    piece->fadeTo(0, kFadeSec);
+    after(kFadeSec * 1000, [this] { scene().recycle(self()); });
+}
+
+}  // namespace library
