@@ -38,6 +38,16 @@ eng::ListPtr pendingGifts(eng::Engine& engine) {
     return v.list();
 }
 
+// Takes `item` off the pending gifts; false when it is not there.
+bool takePending(eng::Engine& engine, const std::string& item) {
+    eng::ListPtr pending = pendingGifts(engine);
+    auto it = std::find_if(pending->begin(), pending->end(),
+                           [&](const eng::Value& v) { return eng::looseEq(v, eng::Value(item)); });
+    if (it == pending->end()) return false;
+    pending->erase(it);
+    return true;
+}
+
 bool readable(const std::string& item) {
     return item == "indizioDEI" || item == "seqPiano";
 }
@@ -96,13 +106,9 @@ void TollardB::give(const std::string& item) {
     scene().sendEvent("invB", "write");
 }
 
-// The gift arrives as the delay ends: it is no longer pending.
+// The gift arrives as the delay ends, unless a later visit has already given it.
 void TollardB::giveDelayed(const std::string& item) {
-    eng::ListPtr pending = pendingGifts(engine());
-    auto it = std::find_if(pending->begin(), pending->end(),
-                           [&](const eng::Value& v) { return eng::looseEq(v, eng::Value(item)); });
-    if (it != pending->end()) pending->erase(it);
-    give(item);
+    if (takePending(engine(), item)) give(item);
 }
 
 void TollardB::handOver(const std::string& item) {
@@ -110,12 +116,11 @@ void TollardB::handOver(const std::string& item) {
     game("SELEZ") = "z";
 }
 
-// What an earlier visit ended before it was given, without a line.
-void TollardB::givePendingGifts() {
-    eng::ListPtr pending = pendingGifts(engine());
-    const eng::List items = *pending;
-    pending->clear();
-    for (const eng::Value& item : items) give(item.text());
+// What an earlier visit ended before it was given, without a line. Gifts promised in this visit
+// keep their own delays.
+void TollardB::givePendingGifts(const eng::List& owed) {
+    for (const eng::Value& item : owed)
+        if (takePending(engine(), item.text())) give(item.text());
 }
 
 // ---- The boy's room
@@ -123,8 +128,9 @@ void TollardB::givePendingGifts() {
 void TollardB::startInBoysRoom() {
     if (eng::Actor* a = actor(); a && core::objMapEntry(engine(), kKey).number() <= 1)
         a->setOpacity(0);  // from 1 on he has left his room for good
-    after(200, [this] {
-        givePendingGifts();
+    const eng::List owed = *pendingGifts(engine());
+    after(200, [this, owed] {
+        givePendingGifts(owed);
         answerResult();
     });
 }

@@ -7,8 +7,8 @@
 // it, plays the ending. Everywhere else he only stands as placed.
 //
 // Gifts that come after a delay are noted in the game attribute `pendingGifts` as the delay
-// starts, so that leaving the room early does not lose them: the next visit of the room hands
-// over what is still pending.
+// starts, so that leaving the room early does not lose them: 200 ms into the next visit of the
+// room the boy hands over what was still pending when it began.
 #include <string>
 
 #include "core/item_use.h"
@@ -52,7 +52,7 @@ class TollardB : public core::ItemTarget {
     void give(const std::string& item);
     void giveDelayed(const std::string& item);
     void handOver(const std::string& item);
-    void givePendingGifts();
+    void givePendingGifts(const eng::List& owed);
 
     // The boy's room.
     void startInBoysRoom();

@@ -364,6 +364,28 @@ TEST_F(Boy, StayingThroughTheDelaysGivesEachGiftOnce) {
     EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
 }
 
+// A soldier handed over before the owed clue comes: the clue at 200 ms, the medallion half
+// still 500 ms after its own press, each once.
+TEST_F(Boy, AGiftPromisedInTheVisitKeepsItsOwnDelay) {
+    enterRoom(2, {"soldatino"}, "z");
+    engine().attributes().set("pendingGifts", eng::Value::newList({eng::Value("seqPiano")}));
+    goTo("stanzaTollard");
+    advanceMs(100);
+    select("soldatino");
+    const double t = pressBoy();
+    EXPECT_EQ(pending(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    runUntilSceneMs(200);
+    EXPECT_EQ(inventory(), std::vector<std::string>{"seqPiano"});
+    EXPECT_EQ(pending(), std::vector<std::string>{"medCAM2"});
+    runJustBefore(t + 500);
+    EXPECT_EQ(count("medCAM2"), 0);
+    advanceFrames(1);
+    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    EXPECT_TRUE(pending().empty());
+    advanceMs(4000);
+    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+}
+
 TEST_F(Boy, ANewGameForgetsPendingGifts) {
     enter("menu", {}, {}, {{"pendingGifts", eng::Value::newList({eng::Value("medCAM2")})}});
     advanceMs(300);
