@@ -12,6 +12,7 @@ void QVedit::init() {
     spazioDISP = 900;
     startX = 200;
     startY = 45;
+    if (variant_.hasStartFont) FONT = variant_.startFont;
     // Registered first so that a text is always laid out before it is drawn in the same frame.
     onDraw([this](eng::Graphics& g) {
         if (go.boolean()) layout(g);
@@ -82,7 +83,7 @@ void QVedit::layout(eng::Graphics& g) {
         const std::string word = (*words)[i].text();
         if (g.textWidth(lineAt(current)) < room) {
             // Only an empty first word (the text began with a blank) adds nothing.
-            if (i == 0 && word.empty()) continue;
+            if (i == 0 && (word.empty() || variant_.alwaysDropsWordZero)) continue;
             eng::listSet(lines, current, eng::Value(lineAt(current) + " " + word));
         } else {
             ++current;
@@ -115,9 +116,10 @@ void QVedit::draw(eng::Graphics& g) {
     const double left = x0 - widest / 2 - 10;
     const double width = widest + 20;
     if (BGD.boolean()) {
+        const double margin = variant_.fontHeightMargins ? h : 5;
         g.setColor(plat::Color{0, 0, 0, 255});
         g.setOpacity((pct - 10) / 100);
-        g.fillRoundRect(left, y0 - 5, width, double(last + 1) * (h + 5) + 10, 25, 25);
+        g.fillRoundRect(left, y0 - margin, width, double(last + 1) * (h + 5) + 2 * margin, 25, 25);
     }
     if (bordo.boolean()) {
         g.setColor(plat::Color{255, 255, 255, 255});

@@ -13,7 +13,18 @@ namespace core {
 
 class QVedit : public eng::Script {
 public:
-    QVedit() {
+    QVedit() : QVedit(Variant{}) {}
+
+protected:
+    // How the sibling episodes' variant differs: a start font, a box with margins of one font
+    // height, and word 0 dropped even when it is not empty (their texts all begin with a blank).
+    struct Variant {
+        bool hasStartFont = false;
+        int startFont = 0;
+        bool fontHeightMargins = false;
+        bool alwaysDropsWordZero = false;
+    };
+    explicit QVedit(Variant variant) : variant_(variant) {
         attr("TEXT", TEXT, eng::AttrKind::Text);
         attr("frasiSPEZZATE", frasiSPEZZATE, eng::AttrKind::List);  // the laid-out lines
         attr("startX", startX, eng::AttrKind::Number, 0);           // centre of every line
@@ -31,6 +42,8 @@ public:
         event("vai", [this] { vai(); });
         event("stop", [this] { stop(); });
     }
+
+public:
     void init() override;
 
     eng::Value TEXT, frasiSPEZZATE, startX, startY, spazioDISP, parole, linee, go, write, maxLenght,
@@ -51,6 +64,7 @@ private:
     eng::ListPtr ownList(eng::Value& v);
     std::string lineAt(long i) const;
 
+    Variant variant_;
     std::uint64_t vaiCount_ = 0;  // lets a stop's clean-up spare a text shown after it
 };
 
