@@ -1,0 +1,51 @@
+#include "library/seq_b.h"
+
+#include "core/give_item.h"
+#include "engine/engine.h"
+#include "library/sibling_keys.h"
+
+namespace library {
+
+namespace {
+constexpr int kTile = 527;
+constexpr const char* kScript = "seqB";
+constexpr int kLastTile = 16;
+constexpr int kOpenSound = 380;
+constexpr int kWrongSound = 467;
+constexpr int kSolvedSound = 467;
+constexpr const char* kClue = "fogliopath";
+constexpr int kNextScene = 21;
+constexpr double kSwitchDelayMs = 500;
+}  // namespace
+
+void SeqB::init() {
+    onMouse([this](int mouse) {
+        if (mouse == 3) press();
+    });
+}
+
+void SeqB::press() {
+    eng::Actor* tile = actor();
+    if (!tile || !handsFree(engine()) || tile->animation() != "close") return;
+    if (num.number() == oldnum.number() + 1) {
+        engine().playSound(kOpenSound);
+        tile->setAnimation("open");
+        setOnEvery(scene(), kTile, kScript, "oldnum", num);
+        if (num.number() != kLastTile) return;
+        engine().playSound(kSolvedSound);
+        core::setObjMapEntry(engine(), "comodino", 4);
+        useUp(kClue);
+        after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+        return;
+    }
+    // Out of turn: every tile closes, each with its own sound.
+    for (const eng::ActorRef& ref : scene().actorsOfType(kTile)) {
+        eng::Actor* t = ref.get();
+        if (!t) continue;
+        t->setAttribute(kScript, "oldnum", 0);
+        t->setAnimation("close");
+        engine().playSound(kWrongSound);
+    }
+}
+
+}  // namespace library

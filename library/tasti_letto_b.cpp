@@ -1,0 +1,42 @@
+#include "library/tasti_letto_b.h"
+
+#include "core/give_item.h"
+#include "engine/engine.h"
+#include "library/sibling_keys.h"
+
+namespace library {
+
+namespace {
+constexpr int kKey = 549;
+constexpr plat::Color kRed{255, 0, 0, 255};
+constexpr double kTintStrength = 0.8;
+constexpr int kNextScene = 21;
+constexpr double kSwitchDelayMs = 500;
+}  // namespace
+
+const PressSequence::Member& TastiLettoB::member() const {
+    static const Member m{"tastiLettoB", {kKey}, 380, 7, "2550797", true};
+    return m;
+}
+
+void TastiLettoB::init() {
+    if (eng::Actor* key = actor()) key->setAnimation(Anim.text());
+    code = "00";
+    PressSequence::init();
+}
+
+void TastiLettoB::startFeedback(eng::Actor& piece) { piece.setTint(kRed, kTintStrength); }
+void TastiLettoB::endFeedback(eng::Actor& piece) { piece.clearFilters(); }
+
+void TastiLettoB::result() {
+    core::setObjMapEntry(engine(), "seqletto", 2);
+    for (const eng::ActorRef& ref : scene().actorsOfType(kKey)) {
+        eng::Actor* k = ref.get();
+        if (!k) continue;
+        k->setAttribute("tastiLettoB", "abi", false);
+        k->setTint(kRed, kTintStrength);
+    }
+    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+}
+
+}  // namespace library
