@@ -1,0 +1,193 @@
+#pragma once
+// A bare engine for the sibling episodes' tile order, levers, circuit, press-order puzzles, lab
+// dials, text box variant, rotating tiles, room effects and story stubs on fixture scenes. The
+// shipped resource data lack most of their actor types, so the kit adds them with the ids the
+// scripts name (and a few of its own for carriers the scripts do not name), fonts of known
+// metrics, and an inventory bar stand-in that records what it is sent.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/interaction_kit.h"
+#include "engine/engine.h"
+#include "library/registration.h"
+#include "support/game_fixture.h"
+
+namespace machines_kit {
+
+using Json = nlohmann::json;
+using interaction_kit::BarLog;
+using interaction_kit::InvBStandIn;
+
+constexpr int kOrderTile = 527, kLever = 529;
+constexpr int kPiece = 531, kSplitter = 534, kPulse = 536, kPassiveLamp = 538, kLamp = 540;
+constexpr int kKey = 549, kPaintingOne = 551, kPaintingThree = 563, kArm = 793, kPoster = 795;
+constexpr int kDial = 867, kRotTile = 622;
+constexpr int kStain = 348, kDrop = 350, kTopFigure = 461, kFadingFigure = 633, kMote = 766;
+// Carriers of our own: a plain figure, a dynamic body, a second stain type.
+constexpr int kFigure = 2200, kBody = 2202, kOtherStain = 2204;
+constexpr int kRightArrow = 70;  // a navigation arrow of group 5, from the shipped data
+
+// Sizes of the fixture pictures.
+constexpr double kLeverH = 60;
+constexpr double kPieceSize = 40, kPulseSize = 8, kLampSize = 20;
+
+inline Json animations(const std::vector<std::string>& names, int w, int h, const Json& shape = nullptr) {
+    Json anims = Json::array();
+    for (size_t i = 0; i < names.size(); ++i) {
+        Json a = {{"id", i}, {"name", names[i]}, {"label", names[i]}, {"frames", 1},
+                  {"width", w},  {"height", h},   {"duration", 100}};
+        if (!shape.is_null()) a["shape"] = shape;
+        anims.push_back(a);
+    }
+    return anims;
+}
+
+inline std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
+    std::vector<std::string> out;
+    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+    return out;
+}
+
+// A placed actor carrying one behaviour with these values.
+inline Json with(int type, double x, double y, const std::string& behaviour,
+                 const Json& values = Json::object()) {
+    return {{"type", type},
+            {"x", x},
+            {"y", y},
+            {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
+}
+inline Json plain(int type, double x, double y) { return {{"type", type}, {"x", x}, {"y", y}}; }
+inline Json turned(Json placement, double angle) {
+    placement["angle"] = angle;
+    return placement;
+}
+
+class MachinesFixture : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Json res = Json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
+        auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w,
+                        int h, const Json& physics = nullptr, const Json& shape = nullptr) {
+            Json t = {{"id", id}, {"name", name}, {"sprite", id + 1}, {"group", -1},
+                      {"behaviours", Json::array()}};
+            if (!physics.is_null()) t["physics"] = physics;
+            res["actorTypes"].push_back(t);
+            res["sprites"].push_back(
+                {{"id", id + 1}, {"kind", "piece"}, {"animations", animations(anims, w, h, shape)}});
+        };
+        const Json floating = {{"body", "dynamic"}, {"gravity", false}};
+        type(kOrderTile, "orderTile", {"close", "open"}, 50, 50);
+        type(kLever, "lever", {"Animation 0"}, 30, int(kLeverH));
+        // A piece is hit on its entry side only and a splitter in its top-left corner, so the
+        // pulses they send from their centres leave them untouched.
+        type(kPiece, "circuitPiece", {"Animation 0"}, int(kPieceSize), int(kPieceSize), nullptr,
+             Json::array({0, 0, 10, 40}));
+        type(kSplitter, "splitter", {"Animation 1", "Animation 2"}, 40, 40, nullptr, Json::array({0, 0, 8, 8}));
+        // Heavy enough that a push of 80 moves it some 3 px a frame.
+        type(kPulse, "pulse", {"Animation 1", "Animation 0"}, int(kPulseSize), int(kPulseSize),
+             {{"body", "dynamic"}, {"gravity", false}, {"density", 6.25}});
+        type(kPassiveLamp, "passiveLamp", {"Animation 0", "Animation 1"}, int(kLampSize), int(kLampSize));
+        type(kLamp, "lamp", {"0", "1", "x"}, int(kLampSize), int(kLampSize));
+        type(kKey, "keypadKey", numbered("", 0, 9), 40, 40);
+        // The seventh character of a painting's type name is its digit.
+        type(kPaintingOne, "quadro1", {"Animation 0"}, 60, 80, floating);
+        type(kPaintingThree, "quadro3", {"Animation 0"}, 60, 80, floating);
+        type(kArm, "leverArm", {"Animation 0", "Animation 1"}, 20, 100);
+        type(kPoster, "labPoster", {"Animation 0"}, 200, 150);
+        type(kDial, "labDial", {"Animation 0"}, 60, 60);
+        type(kRotTile, "rotatingTile", numbered("", 0, 11), 100, 100);
+        type(kStain, "liftStain", {"Animation 0", "a", "b"}, 30, 30);
+        type(kOtherStain, "otherStain", {"Animation 0", "a", "b"}, 30, 30);
+        type(kDrop, "drop", {"Animation 0"}, 6, 10);
+        type(kTopFigure, "topFigure", {"Animation 0"}, 40, 40);
+        type(kFigure, "figure", {"Animation 0", "colonell", "strunkel", "other"}, 40, 80);
+        type(kBody, "body", {"Animation 0"}, 20, 20, floating);
+        setAssetText("assets/data/resources.json", res.dump());
+        loadResources();
+        ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        for (int id : {457, 632})
+            engine().resourceMap().putText(std::to_string(id) + ".fnt", interaction_kit::testFont());
+        library::registerMachinesAndEffects(engine().scripts());
+        auto log = bar;
+        engine().scripts().addBehaviour("invB", [log] { return std::make_unique<InvBStandIn>(log); });
+        engine().attributes().set("SELEZ", "z");
+        engine().attributes().set("transiction", 0.4);
+        engine().attributes().set("objMap", eng::Value::newMap());
+    }
+
+    // The sibling scenes the puzzles lead to, which this episode's table lacks.
+    void addSiblingScenes() {
+        for (int id : {21, 57, 58}) addScene(id, "sibling" + std::to_string(id), "{}");
+    }
+
+    // A scene with the bar stand-in, these actors and scene behaviours; one frame runs and the
+    // sounds of the build are forgotten.
+    void enter(const Json& actors, const Json& behaviours = Json::array(), const std::string& name = "") {
+        Json b = behaviours;
+        b.insert(b.begin(), Json{{"name", "invB"}, {"values", Json::object()}});
+        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "back"}}, Json{{"id", 1}, {"name", "front"}}})},
+                      {"behaviours", b},
+                      {"actors", actors}};
+        const int id = nextId++;
+        addScene(id, name.empty() ? "fixture" + std::to_string(id) : name, scene.dump());
+        goTo(id);
+        advanceFrames(1);
+        platform().sounds.clear();
+    }
+
+    void setKey(const std::string& key, eng::Value v) { engine().game("objMap").map()->set(key, std::move(v)); }
+    void select(const std::string& selez) { engine().attributes().set("SELEZ", selez); }
+    std::string selez() const { return attr("SELEZ").text(); }
+
+    void clickOn(const eng::Actor* a) {
+        ASSERT_TRUE(a);
+        auto [x, y] = a->hitCenter();
+        click(x, y);
+    }
+    void pressOn(const eng::Actor* a) {
+        ASSERT_TRUE(a);
+        auto [x, y] = a->hitCenter();
+        press(x, y);
+    }
+
+    static eng::Value scriptAttr(const eng::Actor* a, const std::string& script, const std::string& name) {
+        return a ? a->getAttribute(script, name) : eng::Value();
+    }
+    // The live actor placed with this placement id.
+    eng::Actor* placed(const std::string& id) const { return scene()->placed(id).get(); }
+
+    // Items of the last frame drawn by `script`.
+    template <class T>
+    std::vector<T> drawn(const std::string& script) const {
+        std::vector<T> out;
+        for (const auto& item : displayList().items)
+            if (item.drawer.script == script)
+                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
+        return out;
+    }
+
+    // Runs frames until the scene is `id` or `ms` have passed.
+    bool reachesScene(int id, double ms) {
+        for (double waited = 0; waited <= ms; waited += 1000.0 / 65) {
+            if (sceneId() == id) return true;
+            advanceFrames(1);
+        }
+        return sceneId() == id;
+    }
+
+    std::shared_ptr<BarLog> bar = std::make_shared<BarLog>();
+    int nextId = 800;
+};
+
+// A placement with an id.
+inline Json named(Json placement, const std::string& id) {
+    placement["id"] = id;
+    return placement;
+}
+
+}  // namespace machines_kit
