@@ -264,16 +264,30 @@ TEST_F(Ending, AContinueFromASaveMadeDuringTheEndingPlaysItAgain) {
     EXPECT_EQ(cards(), -3);
 }
 
-// Left through the fireplace passage before the outburst was done: the next room saved -3/-1.
+// Left for the fireplace before the outburst was done: the next room saves -3 with -1, and the
+// music room plays the ending again from its start.
 TEST_F(Ending, ReenteringAtMinusThreeWithMinusOnePlaysItAgain) {
-    enterEnding(-3, -1);
+    enterEnding();
+    runUntilSceneMs(1000);
+    goTo("camino");
+    advanceMs(200);
+    ASSERT_EQ(saved()["objMap"]["tollard"], -3);
+    ASSERT_EQ(saved()["objMap"]["cartegame"], -1);
+    goTo("salaMusica");
     EXPECT_EQ(key("tollard").number(), -2);
+    EXPECT_EQ(father()->opacity(), 0);
     runUntilSceneMs(20);
     EXPECT_EQ(key("tollard").number(), -3);
     EXPECT_EQ(father()->opacity(), 1);
     EXPECT_TRUE(actors("BACK").empty());
-    runUntilSceneMs(520);
+    runJustBeforeSceneMs(520);
+    EXPECT_FALSE(boxShown());
+    advanceFrames(1);
     EXPECT_EQ(shownText(), storyRow(17));
+    runUntilSceneMs(2600);
+    pressStage();
+    pressStage();
+    EXPECT_EQ(saved()["objMap"]["tollard"], -5) << "and on to the shots";
 }
 
 TEST_F(Ending, ReenteringAfterTheLastLineFiresAtTheFirstTap) {
