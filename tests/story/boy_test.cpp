@@ -266,11 +266,16 @@ TEST_F(Boy, FromOneOnHeIsHiddenInHisRoomAndDoesNothing) {
 }
 
 TEST_F(Boy, TheStoolsClickChangesNothing) {
-    enterRoom(8);
-    advanceMs(300);
-    boy()->sendEvent(kBoy, "click");
-    EXPECT_EQ(key("tollard").number(), 8);
-    EXPECT_FALSE(boxShown());
+    for (double k : {8.0, 3.0}) {
+        SCOPED_TRACE(k);
+        enterRoom(k);
+        advanceMs(300);
+        boy()->sendEvent(kBoy, "click");
+        ASSERT_TRUE(clickActor("banchetto"));
+        advanceMs(300);
+        EXPECT_EQ(key("tollard").number(), k);
+        EXPECT_FALSE(boxShown());
+    }
 }
 
 TEST_F(Boy, OutsideHisTwoRoomsHeOnlyStands) {

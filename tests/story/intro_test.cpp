@@ -166,6 +166,21 @@ TEST_F(Intro, SelectionThroughACopy) {
     EXPECT_EQ(shownText(), storyRow(4));
 }
 
+// At a new game's values the music-room copy's medallion leaves the intro for the fireplace
+// while nothing is selected; once the row has set "TEXT" the same press is only the
+// narrator's tap, which leads to the first room.
+TEST_F(Intro, TheMusicRoomCopysMedallionAnswersBeforeTheRow) {
+    for (double at : {300.0, 600.0}) {
+        SCOPED_TRACE(at);
+        enter("salaMusicaINTRO", {{"medagliaCamino", eng::Value(3)}}, {},
+              {{"SELEZ", eng::Value("TEXT")}});
+        runUntilSceneMs(at);
+        ASSERT_TRUE(pressActor("medagliaCamino"));
+        advanceMs(100);
+        EXPECT_EQ(switchTarget(), at < 500 ? 92 : 102);
+    }
+}
+
 TEST_F(Intro, CardSceneShowsTheRuleForThreeSeconds) {
     enter("carteSCENE", {{"cartegame", eng::Value(3)}, {"tollard", eng::Value(-1)}});
     advanceMs(100);
