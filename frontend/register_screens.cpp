@@ -1,7 +1,6 @@
 #include "frontend/credits_button.h"
 #include "frontend/credits_sheet.h"
 #include "frontend/credits_shortcut.h"
-#include "frontend/language_button_press.h"
 #include "frontend/language_flag.h"
 #include "frontend/language_scene_sheet.h"
 #include "frontend/link_button.h"
@@ -18,11 +17,9 @@
 namespace frontend {
 
 void registerScreens(eng::ScriptRegistry& r) {
-    // Language scene. The language button's sheet adds its press and hover to its look at menu
-    // start; registered after the game flow's, it takes the type's place.
+    // Language scene.
     r.sceneSheet<SceneEvents_45>(45);
     r.behaviour<LinguaQB>("linguaQB");
-    r.actorSheet<LanguageButtonSheet>(437);
 
     // Credits and the sound switch.
     r.sceneSheet<SceneEvents_46>(46);
