@@ -81,6 +81,11 @@ class MachinesFixture : public EngineFixture {
                 {{"id", id + 1}, {"kind", "piece"}, {"animations", animations(anims, w, h, shape)}});
         };
         const Json floating = {{"body", "dynamic"}, {"gravity", false}};
+        if (shippedTypesOnly) {
+            loadResources();
+            registerScripts();
+            return;
+        }
         type(kOrderTile, "orderTile", {"close", "open"}, 50, 50);
         type(kLever, "lever", {"Animation 0"}, 30, int(kLeverH));
         // A piece is hit on its entry side only and a splitter in its top-left corner, so the
@@ -110,6 +115,10 @@ class MachinesFixture : public EngineFixture {
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
         ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        registerScripts();
+    }
+
+    void registerScripts() {
         for (int id : {457, 632})
             engine().resourceMap().putText(std::to_string(id) + ".fnt", interaction_kit::testFont());
         library::registerMachinesAndEffects(engine().scripts());
@@ -182,6 +191,8 @@ class MachinesFixture : public EngineFixture {
 
     std::shared_ptr<BarLog> bar = std::make_shared<BarLog>();
     int nextId = 800;
+    // Set before SetUp: the game's own resource data, which lack most sibling types.
+    bool shippedTypesOnly = false;
 };
 
 // A placement with an id.
