@@ -145,7 +145,7 @@ TEST_F(TextBox, TwentyLinesAreReadyAndMoreAreAddedAsNeeded) {
 TEST_F(TextBox, LinesAreCentredAndTheBoxFramesTheWidestLine) {
     enterTextRoom();
     // 5 + 140 + 5 + 150: one line 300 wide.
-    show(" " + std::string(14, 'a') + " " + std::string(15, 'b') + " cc", 300, 256, 32);
+    show(std::string(" ").append(14, 'a').append(" ").append(15, 'b').append(" cc"), 300, 256, 32);
     advanceFrames(17);
     ASSERT_EQ(shownLines().size(), 2u);
     EXPECT_EQ(get("maxLenght").number(), 300);

@@ -62,6 +62,13 @@ plat::ShapeItem shape(plat::Shape s, bool filled, double x, double y, double w, 
     return it;
 }
 
+// Appends an item drawn by no one. Built in place: GCC 12 warns falsely (maybe-uninitialized)
+// about the drawer's string in a braced temporary.
+template <class Item>
+void add(plat::DisplayList& l, Item item) {
+    l.items.emplace_back().what = std::move(item);
+}
+
 struct Probe {
     int x, y;
     Rgb want;
@@ -89,23 +96,23 @@ TEST(SdlRender, Shapes) {
     plat::DisplayList l;
     l.background = kBg;
     const Color red{255, 0, 0, 255}, white{255, 255, 255, 255};
-    l.items.push_back({{}, shape(plat::Shape::Rect, true, 10, 10, 20, 20, red)});
+    add(l, shape(plat::Shape::Rect, true, 10, 10, 20, 20, red));
     auto faint = shape(plat::Shape::Rect, true, 40, 10, 20, 20, white);
     faint.opacity = 0.5;
-    l.items.push_back({{}, faint});
+    add(l, faint);
     auto frame = shape(plat::Shape::Rect, false, 100, 100, 50, 50, red);
     frame.strokeWidth = 4;
-    l.items.push_back({{}, frame});
-    l.items.push_back({{}, shape(plat::Shape::Circle, true, 300, 300, 20, 0, red)});
+    add(l, frame);
+    add(l, shape(plat::Shape::Circle, true, 300, 300, 20, 0, red));
     auto ring = shape(plat::Shape::Circle, false, 400, 300, 20, 0, red);
     ring.strokeWidth = 4;
-    l.items.push_back({{}, ring});
+    add(l, ring);
     auto line = shape(plat::Shape::Line, false, 0, 400, 800, 400, white);
     line.strokeWidth = 4;
-    l.items.push_back({{}, line});
+    add(l, line);
     auto rounded = shape(plat::Shape::RoundRect, true, 500, 100, 100, 60, red);
     rounded.cornerW = rounded.cornerH = 40;
-    l.items.push_back({{}, rounded});
+    add(l, rounded);
     expectPixels(l, {
                         {400, 240, bg, "background"},
                         {15, 15, {255, 0, 0}, "filled rect"},
@@ -128,20 +135,20 @@ TEST(SdlRender, Shapes) {
 TEST(SdlRender, PicturesTransformedAboutTheirCentre) {
     plat::DisplayList l;
     l.background = kBg;
-    l.items.push_back({{}, picture(redBlue(), 10, 10, 40, 20)});
+    add(l, picture(redBlue(), 10, 10, 40, 20));
     auto mirrored = picture(redBlue(), 10, 50, 40, 20);
     mirrored.scaleX = -1;
-    l.items.push_back({{}, mirrored});
+    add(l, mirrored);
     auto turned = picture(redBlue(), 100, 10, 40, 20);  // centre (120, 20)
     turned.angle = 90;                                  // clockwise: the left end goes up
-    l.items.push_back({{}, turned});
+    add(l, turned);
     auto grown = picture(solid(1, 1, {0, 255, 0, 255}), 200, 100, 10, 10);
     grown.scaleX = grown.scaleY = 2;  // 195..215
-    l.items.push_back({{}, grown});
+    add(l, grown);
     auto part = picture(redBlue(), 300, 10, 20, 20);
     part.srcX = 1;
     part.srcW = 1;  // the blue pixel only
-    l.items.push_back({{}, part});
+    add(l, part);
     expectPixels(l, {
                         {15, 20, {255, 0, 0}, "left end"},
                         {45, 20, {0, 0, 255}, "right end"},
@@ -162,24 +169,24 @@ TEST(SdlRender, OpacityTintAndBrightness) {
     const Color white{255, 255, 255, 255}, grey{100, 100, 100, 255};
     auto faint = picture(solid(1, 1, white), 0, 0, 20, 20);
     faint.opacity = 0.25;
-    l.items.push_back({{}, faint});
+    add(l, faint);
     auto fullTint = picture(solid(1, 1, white), 30, 0, 20, 20);
     fullTint.tint = {255, 0, 0, 255};
-    l.items.push_back({{}, fullTint});
+    add(l, fullTint);
     auto halfTint = picture(solid(1, 1, white), 60, 0, 20, 20);
     halfTint.tint = {0, 0, 255, 128};
-    l.items.push_back({{}, halfTint});
+    add(l, halfTint);
     auto dark = picture(solid(1, 1, grey), 90, 0, 20, 20);
     dark.brightness = -1;
-    l.items.push_back({{}, dark});
+    add(l, dark);
     auto bright = picture(solid(1, 1, grey), 120, 0, 20, 20);
     bright.brightness = 0.5;
-    l.items.push_back({{}, bright});
+    add(l, bright);
     // The same picture untinted after a tinted use is still plain.
-    l.items.push_back({{}, picture(fullTint.image, 150, 0, 20, 20)});
+    add(l, picture(fullTint.image, 150, 0, 20, 20));
     auto seeThrough = picture(solid(1, 1, {255, 255, 255, 0}), 180, 0, 20, 20);
     seeThrough.tint = {255, 0, 0, 255};
-    l.items.push_back({{}, seeThrough});
+    add(l, seeThrough);
     expectPixels(l, {
                         {10, 10, {64, 64, 64}, "a quarter opaque"},
                         {40, 10, {255, 0, 0}, "full tint"},
@@ -202,10 +209,10 @@ TEST(SdlRender, TextGlyphsKeepTheirColoursAndTakeOpacity) {
     t.glyphs = {{0, 0, 4, 4, 700, 50}, {4, 0, 4, 4, 704, 50}, {0, 0, 4, 4, 720, 50}};
     plat::DisplayList l;
     l.background = Color{0, 0, 0, 255};
-    l.items.push_back({{}, t});
+    add(l, t);
     t.opacity = 0.5;
     for (auto& g : t.glyphs) g.y = 100;
-    l.items.push_back({{}, t});
+    add(l, t);
     expectPixels(l, {
                         {701, 51, {0, 200, 0}, "glyph in the font's colour"},
                         {705, 51, {0, 0, 0}, "the empty glyph"},
@@ -224,8 +231,7 @@ TEST(SdlRender, StageIsClippedAndTheBarsStayBlack) {
         plat::sdl::SdlRenderer renderer(r);
         plat::DisplayList l;
         l.background = Color{0, 0, 255, 255};
-        l.items.push_back(
-            {{}, shape(plat::Shape::Rect, true, -500, -500, 2000, 300 + 500, {255, 0, 0, 255})});
+        add(l, shape(plat::Shape::Rect, true, -500, -500, 2000, 300 + 500, {255, 0, 0, 255}));
         renderer.render(l, plat::stageMapping(plat::ScaleMode::ShowAllTop, 1000, 480), 1000, 480);
         SDL_RenderFlush(r);
     }
@@ -262,7 +268,7 @@ TEST(SdlRender, TexturesOfDroppedPicturesAreReleased) {
     {
         plat::sdl::SdlRenderer renderer(r);
         plat::DisplayList once;
-        once.items.push_back({{}, picture(solid(4, 4, {1, 2, 3, 255}), 0, 0, 4, 4)});
+        add(once, picture(solid(4, 4, {1, 2, 3, 255}), 0, 0, 4, 4));
         renderer.render(once, {}, 800, 480);
         EXPECT_EQ(renderer.cachedTextures(), 1u);
         plat::DisplayList empty;
