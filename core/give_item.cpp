@@ -19,12 +19,6 @@ bool objMapIsZero(eng::Engine& engine, const std::string& key) {
     return eng::looseEq(objMapEntry(engine, key), eng::Value("0"));
 }
 
-eng::ListPtr inventoryListOf(eng::Engine& engine) {
-    eng::Value& slot = engine.game("inventario" + engine.attributes().get("quenmar").text());
-    if (!slot.isList()) slot = eng::Value::newList();
-    return slot.list();
-}
-
 void giveItem(eng::Engine& engine, const std::string& key) {
     inventoryListOf(engine)->push_back(eng::Value(key));
     eng::Scene* scene = engine.scene();

@@ -3,6 +3,7 @@
 // episode's inventory list, and the four steps by which any script gives the player an item.
 #include <string>
 
+#include "core/inventory.h"
 #include "engine/value.h"
 
 namespace eng {
@@ -17,9 +18,6 @@ eng::Value objMapEntry(eng::Engine& engine, const std::string& key);
 void setObjMapEntry(eng::Engine& engine, const std::string& key, eng::Value v);
 // True when `objMap`[key] is loosely "0" (the number 0 or the text "0"; absent is not).
 bool objMapIsZero(eng::Engine& engine, const std::string& key);
-
-// The list game attribute "inventario" + the episode id, created empty if missing.
-eng::ListPtr inventoryListOf(eng::Engine& engine);
 
 // Appends the key to the inventory list, sends `refresh` to `invB`, sets its `TXT` to the key
 // and sends `write`. A scene without `invB` ignores the events; the item is still held.

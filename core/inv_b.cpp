@@ -67,16 +67,12 @@ void InvB::init() {
     onKey("BackB", [](bool) {});  // the back key has no effect in a room
 }
 
-size_t InvB::held() const {
-    eng::ListPtr list = inventory(engine());
-    return list ? list->size() : 0;
-}
+size_t InvB::held() const { return inventoryListOf(engine())->size(); }
 
 // The first eight items stand at x 80 to 640; later ones from 800 on, off the stage. x 0 and
 // 720 stay free: the left arrow stands at 43 and the right one at 732.
 void InvB::layOut() {
-    eng::ListPtr list = inventory(engine());
-    eng::List entries = list ? *list : eng::List{};
+    const eng::List entries = *inventoryListOf(engine());
     if (!entries.empty()) dx = 80;
     for (const eng::Value& entry : entries) {
         eng::ActorRef slot = scene().createActor(kSlot, dx.number(), kSlotY, eng::Place::Front);
@@ -95,19 +91,17 @@ void InvB::refresh() {
 }
 
 void InvB::remove() {
-    eng::ListPtr list = inventory(engine());
-    if (list) {
-        for (eng::Value& entry : *list)
-            if (eng::looseEq(entry, TOremove)) entry = kRemoved;
-        if (!INVcopy.isList()) INVcopy = eng::Value::newList();
-        eng::ListPtr copy = INVcopy.list();
-        for (const eng::Value& entry : *list)
-            if (!eng::looseEq(entry, kRemoved)) copy->push_back(entry);
-        // The same list object, emptied and refilled: every holder keeps seeing it.
-        list->clear();
-        list->insert(list->end(), copy->begin(), copy->end());
-        copy->clear();
-    }
+    eng::ListPtr list = inventoryListOf(engine());
+    for (eng::Value& entry : *list)
+        if (eng::looseEq(entry, TOremove)) entry = kRemoved;
+    if (!INVcopy.isList()) INVcopy = eng::Value::newList();
+    eng::ListPtr copy = INVcopy.list();
+    for (const eng::Value& entry : *list)
+        if (!eng::looseEq(entry, kRemoved)) copy->push_back(entry);
+    // The same list object, emptied and refilled: every holder keeps seeing it.
+    list->clear();
+    list->insert(list->end(), copy->begin(), copy->end());
+    copy->clear();
     game("SELEZ") = "z";
     refresh();
 }

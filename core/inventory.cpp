@@ -6,6 +6,10 @@ std::string episode(eng::Engine& engine) { return engine.attributes().get("quenm
 
 std::string inventoryName(eng::Engine& engine) { return "inventario" + episode(engine); }
 
-eng::ListPtr inventory(eng::Engine& engine) { return engine.attributes().get(inventoryName(engine)).list(); }
+eng::ListPtr inventoryListOf(eng::Engine& engine) {
+    eng::Value& slot = engine.game(inventoryName(engine));
+    if (!slot.isList()) slot = eng::Value::newList();
+    return slot.list();
+}
 
 }  // namespace core
