@@ -16,6 +16,10 @@ void saveGame(eng::Engine& engine) {
     engine.attributes().save(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
 }
 
+void loadGame(eng::Engine& engine) {
+    engine.attributes().load(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
+}
+
 void autosave(eng::Engine& engine, const std::string& sceneName) {
     if (auto name = resumeAttribute(episode(engine))) engine.attributes().set(*name, sceneName);
     saveGame(engine);

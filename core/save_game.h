@@ -1,6 +1,7 @@
 #pragma once
-// The save slot "mySave" as the core uses it: the whole save, and the autosave that first
-// records the scene to resume in.
+// The save slot "mySave": the whole save, the load of the menu's Play button, and the autosave
+// that first records the scene to resume in. Outcomes are only traced (the engine logs a
+// failure and keeps the old slot whole).
 #include <optional>
 #include <string>
 
@@ -12,6 +13,8 @@ namespace core {
 std::optional<std::string> resumeAttribute(const std::string& episode);
 // Saves every game attribute to the slot; the outcome is only traced.
 void saveGame(eng::Engine& engine);
+// Restores every game attribute the slot holds; an empty or missing slot changes nothing.
+void loadGame(eng::Engine& engine);
 // Writes `sceneName` into the current episode's resume attribute, when it has one, then saves.
 void autosave(eng::Engine& engine, const std::string& sceneName);
 

@@ -1,11 +1,11 @@
 #include "frontend/confirm_panel.h"
 
+#include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
 #include "frontend/new_game_table.h"
 #include "frontend/reset_button.h"
-#include "frontend/save_slot.h"
 
 namespace frontend {
 
@@ -37,7 +37,7 @@ void ConfirmB::press() {
 void ConfirmB::confirm() {
     objMapOf(engine())->set("load", 0);
     game("LOCtollard") = "0";  // a text, as the autosave writes scene names
-    saveGame(engine());
+    core::saveGame(engine());
     for (const eng::ActorRef& b : scene().actorsOfType(kResetButtonType))
         if (eng::Actor* a = b.get()) scene().recycle(*a);
     if (eng::Actor* a = actor()) scene().recycle(*a);

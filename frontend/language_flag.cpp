@@ -1,8 +1,8 @@
 #include "frontend/language_flag.h"
 
+#include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "frontend/save_slot.h"
 
 namespace frontend {
 
@@ -31,7 +31,7 @@ void LinguaQB::init() {
 void LinguaQB::choose() {
     engine().playSound(kClickSound);
     game("LENGUAGE") = L;
-    saveGame(engine());
+    core::saveGame(engine());
 }
 
 void LinguaQB::draw(eng::Graphics& g) {

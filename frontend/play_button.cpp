@@ -1,12 +1,12 @@
 #include "frontend/play_button.h"
 
+#include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
 #include "frontend/language_button.h"
 #include "frontend/new_game_table.h"
 #include "frontend/panel_guard.h"
-#include "frontend/save_slot.h"
 
 namespace frontend {
 
@@ -33,7 +33,7 @@ void ActorEvents_966::init() {
 }
 
 void ActorEvents_966::load() {
-    loadGame(engine());
+    core::loadGame(engine());
     after(100, [this] {
         if (eng::looseEq(objMapOf(engine())->get("load"), eng::Value(1)))
             showLanguageOnButtons(scene());

@@ -1,10 +1,10 @@
 #include "frontend/sibling_start_button.h"
 
+#include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
 #include "frontend/language_button.h"
-#include "frontend/save_slot.h"
 
 namespace frontend {
 
@@ -89,7 +89,7 @@ void SiblingStartButton::init() {
 }
 
 void SiblingStartButton::settle() {
-    if (episode_.loadsSave) loadGame(engine());
+    if (episode_.loadsSave) core::loadGame(engine());
     // The file is the episode's own, whatever quenmar holds.
     testoL = readRows(engine(), game("LENGUAGE").text() + episode_.labelFile);
     t = labelRow(testoL, 22);
@@ -120,7 +120,7 @@ void SiblingStartButton::newGame() {
         for (long i = 0; i < 5; ++i) eng::listSet(code.list(), i, "0");
     }
     emptyListInPlace(engine(), "inventario" + episode_.id);
-    saveGame(engine());
+    core::saveGame(engine());
     engine().playSound(kClick);
     engine().switchScene(kTitleCard, 0.2, 0.2);
 }
