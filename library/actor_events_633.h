@@ -6,7 +6,7 @@
 namespace library {
 
 class ActorEvents_633 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

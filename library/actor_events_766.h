@@ -7,7 +7,7 @@
 namespace library {
 
 class ActorEvents_766 : public eng::Script {
-public:
+  public:
     ActorEvents_766() {
         attr("dimension", dimension, eng::AttrKind::Number, 0);  // percent it grows to
         attr("abi", abi, eng::AttrKind::Bool, true);
@@ -17,7 +17,7 @@ public:
 
     eng::Value dimension, abi;
 
-private:
+  private:
     void swellAndPush();
     void death();
 };

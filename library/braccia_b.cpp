@@ -35,10 +35,16 @@ void BracciaB::init() {
     });
 }
 
-bool BracciaB::pressAllowed() const { return keyIs(engine(), "posterLAB", 1); }
+bool BracciaB::pressAllowed() const {
+    return keyIs(engine(), "posterLAB", 1);
+}
 
-void BracciaB::startFeedback(eng::Actor& piece) { piece.moveBy(0, kNudge); }
-void BracciaB::endFeedback(eng::Actor& piece) { piece.moveBy(0, -kNudge); }
+void BracciaB::startFeedback(eng::Actor& piece) {
+    piece.moveBy(0, kNudge);
+}
+void BracciaB::endFeedback(eng::Actor& piece) {
+    piece.moveBy(0, -kNudge);
+}
 
 void BracciaB::result() {
     core::setObjMapEntry(engine(), "posterLAB", 0);

@@ -8,7 +8,7 @@
 namespace library {
 
 class BracciaB : public PressSequence {
-public:
+  public:
     BracciaB() { attr("dx", dx, eng::AttrKind::Number, 0); }  // the arm's digit
     void init() override;
 
@@ -16,7 +16,7 @@ public:
 
     static constexpr double kLoweredY = -84;
 
-protected:
+  protected:
     const Member& member() const override;
     std::string digit(const eng::Actor&) const override { return dx.text(); }
     bool pressAllowed() const override;

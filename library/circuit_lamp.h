@@ -7,7 +7,7 @@
 namespace library {
 
 class CircuitLamp : public eng::Script {
-public:
+  public:
     CircuitLamp() {
         attr("counter", counter, eng::AttrKind::Number, 0);  // the sum at this lamp's last count
         attr("blocco", blocco, eng::AttrKind::Bool, false);  // the circuit is locked
@@ -16,7 +16,7 @@ public:
 
     eng::Value counter, blocco;
 
-private:
+  private:
     void touched(eng::Actor& pulse);
     void count();
 };

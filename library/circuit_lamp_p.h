@@ -7,7 +7,7 @@
 namespace library {
 
 class CircuitLampP : public eng::Script {
-public:
+  public:
     CircuitLampP() { attr("blocco", blocco, eng::AttrKind::Bool, false); }
     void init() override;
 

@@ -5,7 +5,8 @@
 namespace library::circuit {
 
 void sendPulse(eng::Scene& scene, const eng::Actor& from, double directionDeg) {
-    eng::ActorRef pulse = scene.createActor(kPulse, from.centerX(), from.centerY(), eng::Place::Front);
+    eng::ActorRef pulse =
+        scene.createActor(kPulse, from.centerX(), from.centerY(), eng::Place::Front);
     if (eng::Actor* p = pulse.get()) p->applyImpulse(directionDeg, kPulseImpulse);
 }
 

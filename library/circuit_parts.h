@@ -10,7 +10,9 @@ constexpr double kPulseImpulse = 80;
 constexpr double kCoolDownMs = 2000;
 
 // Pieces and splitters act only on a pulse that shows its live look.
-inline bool isLive(const eng::Actor& pulse) { return pulse.animation() == "Animation 1"; }
+inline bool isLive(const eng::Actor& pulse) {
+    return pulse.animation() == "Animation 1";
+}
 
 // A new pulse with its top-left at `from`'s centre, in front, pushed towards `directionDeg`.
 void sendPulse(eng::Scene& scene, const eng::Actor& from, double directionDeg);

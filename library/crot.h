@@ -7,21 +7,21 @@
 namespace library {
 
 class Crot : public eng::Script {
-public:
+  public:
     Crot() {
-        attr("rot", rot, eng::AttrKind::Bool, false);       // turning
-        attr("counter", counter, eng::AttrKind::Number, 0); // degrees of this quarter turn so far
-        attr("num", num, eng::AttrKind::Number, 0);         // link group; 0 turns alone
-        attr("master", master, eng::AttrKind::Bool, false); // sends the first pulse on `go`
-        attr("abi", abi, eng::AttrKind::Bool, true);        // ready to pass a pulse on
-        attr("blocco", blocco, eng::AttrKind::Bool, false); // the circuit is locked
+        attr("rot", rot, eng::AttrKind::Bool, false);        // turning
+        attr("counter", counter, eng::AttrKind::Number, 0);  // degrees of this quarter turn so far
+        attr("num", num, eng::AttrKind::Number, 0);          // link group; 0 turns alone
+        attr("master", master, eng::AttrKind::Bool, false);  // sends the first pulse on `go`
+        attr("abi", abi, eng::AttrKind::Bool, true);         // ready to pass a pulse on
+        attr("blocco", blocco, eng::AttrKind::Bool, false);  // the circuit is locked
         event("go", [this] { go(); });
     }
     void init() override;
 
     eng::Value rot, counter, num, master, abi, blocco;
 
-private:
+  private:
     void press();
     void turn();
     void touched(eng::Actor& pulse);

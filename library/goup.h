@@ -5,10 +5,12 @@
 namespace library {
 
 class Goup : public eng::Script {
-public:
-    Goup() { event("go", [this] { go(); }); }
+  public:
+    Goup() {
+        event("go", [this] { go(); });
+    }
 
-private:
+  private:
     void go();
 };
 

@@ -7,15 +7,15 @@
 namespace library {
 
 class LevettaB : public eng::Script {
-public:
+  public:
     LevettaB() {
-        attr("num", num, eng::AttrKind::Number, 0);          // the lever's place in the code
-        attr("posLIST", posLIST, eng::AttrKind::List);       // the notch heights, top first
-        attr("POS", POS, eng::AttrKind::Number, 2);          // the lever's notch
+        attr("num", num, eng::AttrKind::Number, 0);     // the lever's place in the code
+        attr("posLIST", posLIST, eng::AttrKind::List);  // the notch heights, top first
+        attr("POS", POS, eng::AttrKind::Number, 2);     // the lever's notch
         attr("Grabbed", Grabbed, eng::AttrKind::Bool, false);
-        attr("code", code, eng::AttrKind::Text);             // the code last built
-        attr("abi", abi, eng::AttrKind::Bool, true);         // movable and tested
-        attr("soundY", soundY, eng::AttrKind::Number, 0);    // the last y heard
+        attr("code", code, eng::AttrKind::Text);           // the code last built
+        attr("abi", abi, eng::AttrKind::Bool, true);       // movable and tested
+        attr("soundY", soundY, eng::AttrKind::Number, 0);  // the last y heard
         // Kept for other scripts; nothing here is steered by them.
         attr("X Offset", xOffset, eng::AttrKind::Number, 0);
         attr("Old X", oldX, eng::AttrKind::Number, 0);
@@ -34,7 +34,7 @@ public:
 
     static constexpr double kNotches[5] = {33, 109, 186, 266, 343};
 
-private:
+  private:
     void frame();
     void drag();
     void released();

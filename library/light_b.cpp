@@ -51,7 +51,8 @@ void LightB::goccia() {
     eng::Engine& e = engine();
     after(secondsMs(e.randomReal(0.1, 0.9) + e.randomInt(1, 5)), [this] {
         goccia();
-        eng::ActorRef drop = scene().createActor(kDrop, engine().randomInt(60, 740), 0, eng::Place::Front);
+        eng::ActorRef drop =
+            scene().createActor(kDrop, engine().randomInt(60, 740), 0, eng::Place::Front);
         if (eng::Actor* d = drop.get()) d->setVelocity(0, kDropSpeed);
     });
 }

@@ -7,7 +7,7 @@
 namespace library {
 
 class LightB : public eng::Script {
-public:
+  public:
     LightB() {
         attr("draw", draw, eng::AttrKind::Bool, true);  // the veil is drawn
         attr("op", op, eng::AttrKind::Number, 0);       // its opacity in percent
@@ -19,7 +19,7 @@ public:
 
     eng::Value draw, op;
 
-private:
+  private:
     void on();
     void off();
     void goccia();

@@ -7,7 +7,7 @@
 namespace library {
 
 class MacchieB : public eng::Script {
-public:
+  public:
     MacchieB() { attr("anim", anim, eng::AttrKind::Text); }
     void init() override;
 

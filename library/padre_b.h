@@ -6,7 +6,7 @@
 namespace library {
 
 class PadreB : public eng::Script {
-public:
+  public:
     PadreB() {
         attr("go", go, eng::AttrKind::Bool, false);  // walking in, to be stopped past x 31
         // Held for other scripts; nothing here reads them.

@@ -7,7 +7,7 @@
 namespace library {
 
 class PersoFinB : public eng::Script {
-public:
+  public:
     PersoFinB() {
         attr("tipo", tipo, eng::AttrKind::Text);      // the figure's kind and look
         attr("abi", abi, eng::AttrKind::Bool, true);  // held for other scripts

@@ -12,7 +12,7 @@
 namespace library {
 
 class PressSequence : public eng::Script {
-public:
+  public:
     PressSequence() {
         attr("code", code, eng::AttrKind::Text);      // the digits pressed so far
         attr("abi", abi, eng::AttrKind::Bool, true);  // accepts a press
@@ -21,12 +21,12 @@ public:
 
     eng::Value code, abi;
 
-protected:
+  protected:
     struct Member {
         const char* script;       // the behaviour's registered name
         std::vector<int> pieces;  // actor types of the puzzle's pieces
         int pressSound;
-        size_t window;            // characters kept
+        size_t window;  // characters kept
         const char* solution;
         // The keypad compares only a text that overran its window; the others every time.
         bool comparesOnlyWhenCut;
@@ -41,7 +41,7 @@ protected:
     void shareCode(const eng::Value& v);
     std::vector<eng::ActorRef> livePieces() const;
 
-private:
+  private:
     void press();
     void applyWindow();
 };

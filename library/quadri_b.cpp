@@ -12,7 +12,9 @@ constexpr double kNudge = 6;
 constexpr double kUp = -90;
 constexpr double kRiseImpulse = 18;
 
-bool inEnding(const eng::Scene& scene) { return scene.name() == kEndingScene; }
+bool inEnding(const eng::Scene& scene) {
+    return scene.name() == kEndingScene;
+}
 }  // namespace
 
 const PressSequence::Member& QuadriB::member() const {
@@ -31,12 +33,20 @@ void QuadriB::init() {
     PressSequence::init();
 }
 
-std::string QuadriB::digit(const eng::Actor& piece) const { return eng::textSub(piece.typeName(), 6, 1); }
+std::string QuadriB::digit(const eng::Actor& piece) const {
+    return eng::textSub(piece.typeName(), 6, 1);
+}
 
-bool QuadriB::pressAllowed() const { return !inEnding(scene()); }
+bool QuadriB::pressAllowed() const {
+    return !inEnding(scene());
+}
 
-void QuadriB::startFeedback(eng::Actor& piece) { piece.moveBy(0, kNudge); }
-void QuadriB::endFeedback(eng::Actor& piece) { piece.moveBy(0, -kNudge); }
+void QuadriB::startFeedback(eng::Actor& piece) {
+    piece.moveBy(0, kNudge);
+}
+void QuadriB::endFeedback(eng::Actor& piece) {
+    piece.moveBy(0, -kNudge);
+}
 
 // The pressed painting rises with every painting of type 551; the other 563s stay and play on.
 void QuadriB::result() {

@@ -8,10 +8,10 @@
 namespace library {
 
 class QuadriB : public PressSequence {
-public:
+  public:
     void init() override;
 
-protected:
+  protected:
     const Member& member() const override;
     std::string digit(const eng::Actor& piece) const override;
     bool pressAllowed() const override;

@@ -7,7 +7,7 @@
 namespace library {
 
 class QVeditS : public core::QVedit {
-public:
+  public:
     QVeditS() : QVedit(Variant{true, kStartFont, true, true}) {
         attr("pic", pic, eng::AttrKind::Actor);  // held; nothing draws it
         attr("picX", picX, eng::AttrKind::Number, 0);

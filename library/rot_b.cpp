@@ -16,7 +16,9 @@ constexpr double kFadeDelayMs = 1000;
 constexpr double kFadeSec = 0.3;
 constexpr double kOutlineSize = 100;
 
-double wholeDegrees(const eng::Actor& a) { return eng::roundHalfUp(a.angle()); }
+double wholeDegrees(const eng::Actor& a) {
+    return eng::roundHalfUp(a.angle());
+}
 }  // namespace
 
 void RotB::init() {
@@ -48,7 +50,8 @@ void RotB::quarterTurn() {
 }
 
 void RotB::press() {
-    if (!actor() || !keyIs(engine(), "candela", 0) || !abi.boolean() || !handsFree(engine())) return;
+    if (!actor() || !keyIs(engine(), "candela", 0) || !abi.boolean() || !handsFree(engine()))
+        return;
     engine().playSound(kKnockSound);
     quarterTurn();
     check();

@@ -7,7 +7,7 @@
 namespace library {
 
 class RotB : public eng::Script {
-public:
+  public:
     RotB() {
         attr("num", num, eng::AttrKind::Number, 0);          // look and start turn
         attr("counter", counter, eng::AttrKind::Number, 0);  // tiles not upright at the last check
@@ -18,7 +18,7 @@ public:
 
     eng::Value num, counter, abi;
 
-private:
+  private:
     void press();
     void check();
     void quarterTurn();

@@ -20,11 +20,14 @@ constexpr const char* kClue = "indizioOcchi";
 constexpr double kArmsDelayMs = 300;
 constexpr double kArmsSpeed = 10;
 
-double wholeDegrees(const eng::Actor& a) { return eng::roundHalfUp(a.angle()); }
+double wholeDegrees(const eng::Actor& a) {
+    return eng::roundHalfUp(a.angle());
+}
 }  // namespace
 
 void RotanteBLAB::init() {
-    if (eng::looseEq(num, eng::Value(1))) codeL = eng::Value::newList(eng::List(kSlots, eng::Value("a")));
+    if (eng::looseEq(num, eng::Value(1)))
+        codeL = eng::Value::newList(eng::List(kSlots, eng::Value("a")));
     onMouse([this](int mouse) {
         if (mouse == 3) press();
     });
@@ -45,7 +48,8 @@ void RotanteBLAB::press() {
         if (!holder || !eng::looseEq(holder->getAttribute(kScript, "num"), eng::Value(1))) continue;
         // A slot outside 0-5 is written where the comparison never reads.
         if (slot >= 0 && slot == double(long(slot)))
-            eng::listSet(holder->getAttribute(kScript, "codeL").list(), long(slot), wholeDegrees(*dial));
+            eng::listSet(holder->getAttribute(kScript, "codeL").list(), long(slot),
+                         wholeDegrees(*dial));
         holder->sendEvent(kScript, "check");
     }
 }

@@ -8,11 +8,11 @@
 namespace library {
 
 class RotanteBLAB : public core::ItemTarget {
-public:
+  public:
     RotanteBLAB() {
-        attr("num", num, eng::AttrKind::Number, 0);    // the dial's slot
-        attr("codeL", codeL, eng::AttrKind::List);     // the slots (the holder's)
-        attr("code", code, eng::AttrKind::Text);       // the slots joined at the last check
+        attr("num", num, eng::AttrKind::Number, 0);  // the dial's slot
+        attr("codeL", codeL, eng::AttrKind::List);   // the slots (the holder's)
+        attr("code", code, eng::AttrKind::Text);     // the slots joined at the last check
         attr("abi", abi, eng::AttrKind::Bool, true);
         event("check", [this] { check(); });
     }
@@ -20,7 +20,7 @@ public:
 
     eng::Value num, codeL, code, abi;
 
-private:
+  private:
     void press();
     void check();
 };

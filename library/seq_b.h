@@ -7,7 +7,7 @@
 namespace library {
 
 class SeqB : public core::ItemTarget {
-public:
+  public:
     SeqB() {
         attr("num", num, eng::AttrKind::Number, 0);        // the tile's place in the order
         attr("oldnum", oldnum, eng::AttrKind::Number, 0);  // the place opened last, 0 for none
@@ -16,7 +16,7 @@ public:
 
     eng::Value num, oldnum;
 
-private:
+  private:
     void press();
 };
 

@@ -7,7 +7,7 @@
 namespace library {
 
 class SwitchDirB : public eng::Script {
-public:
+  public:
     SwitchDirB() {
         attr("abi", abi, eng::AttrKind::Bool, true);         // ready to split
         attr("blocco", blocco, eng::AttrKind::Bool, false);  // the circuit is locked
@@ -16,7 +16,7 @@ public:
 
     eng::Value abi, blocco;
 
-private:
+  private:
     void touched(eng::Actor& pulse);
 };
 

@@ -25,8 +25,12 @@ void TastiLettoB::init() {
     PressSequence::init();
 }
 
-void TastiLettoB::startFeedback(eng::Actor& piece) { piece.setTint(kRed, kTintStrength); }
-void TastiLettoB::endFeedback(eng::Actor& piece) { piece.clearFilters(); }
+void TastiLettoB::startFeedback(eng::Actor& piece) {
+    piece.setTint(kRed, kTintStrength);
+}
+void TastiLettoB::endFeedback(eng::Actor& piece) {
+    piece.clearFilters();
+}
 
 void TastiLettoB::result() {
     core::setObjMapEntry(engine(), "seqletto", 2);

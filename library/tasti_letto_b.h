@@ -8,13 +8,13 @@
 namespace library {
 
 class TastiLettoB : public PressSequence {
-public:
+  public:
     TastiLettoB() { attr("Anim", Anim, eng::AttrKind::Text); }  // the key's look, its digit
     void init() override;
 
     eng::Value Anim;
 
-protected:
+  protected:
     const Member& member() const override;
     std::string digit(const eng::Actor& piece) const override { return piece.animation(); }
     void startFeedback(eng::Actor& piece) override;

@@ -19,7 +19,9 @@ class ActorEvents766Mote : public MachinesFixture {
         auto m = actors(kMote);
         return m.empty() ? nullptr : m.front();
     }
-    eng::Value sheet(const std::string& name) const { return scriptAttr(mote(), "ActorEvents_766", name); }
+    eng::Value sheet(const std::string& name) const {
+        return scriptAttr(mote(), "ActorEvents_766", name);
+    }
     void enterWithMote() {
         enter(Json::array());
         scene()->createActor(kMote, 400, 200);
@@ -53,7 +55,8 @@ TEST_F(ActorEvents766Mote, OnlySpeedsAboveFiveToTheRightOrDownAreSlowed) {
     struct Case {
         double vx, vy, nextVx, nextVy;
     };
-    for (const Case& c : {Case{20, -20, 19, -20}, Case{-20, 8, -20, 7}, Case{5, 5, 5, 5}, Case{6, 30, 5, 29}}) {
+    for (const Case& c :
+         {Case{20, -20, 19, -20}, Case{-20, 8, -20, 7}, Case{5, 5, 5, 5}, Case{6, 30, 5, 29}}) {
         enterWithMote();
         mote()->setVelocity(c.vx, c.vy);
         advanceFrames(1);

@@ -16,7 +16,8 @@ class CrotCircuit : public MachinesFixture {
   protected:
     static Json piece(const std::string& id, double x, double y, double angle = 0, int num = 0,
                       bool master = false) {
-        return named(turned(with(kPiece, x, y, "Crot", {{"num", num}, {"master", master}}), angle), id);
+        return named(turned(with(kPiece, x, y, "Crot", {{"num", num}, {"master", master}}), angle),
+                     id);
     }
     static Json splitter(const std::string& id, double x, double y) {
         return named(with(kSplitter, x, y, "switchDirB"), id);
@@ -24,7 +25,9 @@ class CrotCircuit : public MachinesFixture {
     static Json passive(const std::string& id, double x, double y) {
         return named(with(kPassiveLamp, x, y, "circuitLampP"), id);
     }
-    static Json lamp(const std::string& id, double x, double y) { return named(with(kLamp, x, y, "circuitLamp"), id); }
+    static Json lamp(const std::string& id, double x, double y) {
+        return named(with(kLamp, x, y, "circuitLamp"), id);
+    }
 
     // A still pulse laid over the point, touching what lies there on the next step.
     eng::Actor* pulseAt(double x, double y, const std::string& look = "") {
@@ -33,7 +36,9 @@ class CrotCircuit : public MachinesFixture {
         return p;
     }
     // A still pulse over the entry strip of a piece at angle 0, or over a target's top-left.
-    eng::Actor* pulseOn(const eng::Actor* target) { return pulseAt(target->x() + 1, target->y() + 1); }
+    eng::Actor* pulseOn(const eng::Actor* target) {
+        return pulseAt(target->x() + 1, target->y() + 1);
+    }
     int pulses() const { return int(actors(kPulse).size()); }
     double angleOf(const std::string& id) const { return placed(id)->angle(); }
     bool flag(const std::string& id, const std::string& script, const std::string& name) const {
@@ -51,8 +56,9 @@ class CrotCircuit : public MachinesFixture {
 };
 
 TEST_F(CrotCircuit, APressTurnsThePieceAndItsLinkGroupAQuarterTurnIn45Frames) {
-    enter(Json::array({piece("alone", 100, 100), piece("a", 200, 100, 0, 2), piece("b", 300, 100, 90, 2),
-                       piece("c", 400, 100, 270, 2), piece("other", 500, 100, 0, 3)}));
+    enter(Json::array({piece("alone", 100, 100), piece("a", 200, 100, 0, 2),
+                       piece("b", 300, 100, 90, 2), piece("c", 400, 100, 270, 2),
+                       piece("other", 500, 100, 0, 3)}));
     clickOn(placed("alone"));
     EXPECT_EQ(soundsPlayed(), std::vector<int>{386});
     advanceFrames(60);
@@ -88,7 +94,11 @@ TEST_F(CrotCircuit, IgnoredPressesPlayNoSound) {
         std::function<void()> arrange;
     };
     const std::vector<Case> cases = {
-        {"while turning", [this] { clickOn(placed("p")); platform().sounds.clear(); }},
+        {"while turning",
+         [this] {
+             clickOn(placed("p"));
+             platform().sounds.clear();
+         }},
         {"cooling down", [this] { placed("p")->setAttribute("Crot", "abi", false); }},
         {"locked", [this] { placed("p")->setAttribute("Crot", "blocco", true); }},
         {"item selected", [this] { select("fuseSEL"); }},
@@ -192,8 +202,8 @@ TEST_F(CrotCircuit, ASplitterSendsFourPulsesAndSwallowsForTwoSeconds) {
 }
 
 TEST_F(CrotCircuit, AMasterPulseCrossesAPassiveLampIsPassedOnAndLightsALamp) {
-    enter(Json::array({piece("m", 100, 200, 0, 0, true), passive("pl", 170, 215), piece("relay", 220, 200),
-                       lamp("l", 320, 210)}));
+    enter(Json::array({piece("m", 100, 200, 0, 0, true), passive("pl", 170, 215),
+                       piece("relay", 220, 200), lamp("l", 320, 210)}));
     EXPECT_EQ(placed("l")->animation(), "0");
     placed("m")->sendEvent("Crot", "go");
     advanceMs(1200);
@@ -299,8 +309,12 @@ TEST_F(CircuitLamps, ThreeLitWithinHalfASecondLockTheBoardAndEndThePuzzle) {
     // The first lamp's count, 500 ms after it lit, finds three.
     advanceMs(100);
     EXPECT_TRUE(locked());
-    for (const auto& [id, script] : std::vector<std::pair<const char*, const char*>>{
-             {"l1", "circuitLamp"}, {"l2", "circuitLamp"}, {"pl", "circuitLampP"}, {"piece", "Crot"}, {"s", "switchDirB"}})
+    for (const auto& [id, script] :
+         std::vector<std::pair<const char*, const char*>>{{"l1", "circuitLamp"},
+                                                          {"l2", "circuitLamp"},
+                                                          {"pl", "circuitLampP"},
+                                                          {"piece", "Crot"},
+                                                          {"s", "switchDirB"}})
         EXPECT_TRUE(flag(id, script, "blocco")) << id;
     EXPECT_TRUE(eng::looseEq(objMap("circuito"), 0));
     EXPECT_EQ(count(637), 1);

@@ -1,11 +1,12 @@
 // The sibling levers on fixture scenes: the drag one notch a frame between y 33 and 343, the
 // click a frame after each move, the snap and the code read at every release anywhere, and the
 // solving notches "a04231".
+#include "library/levetta_b.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "library/levetta_b.h"
 #include "machines_effects_kit.h"
 
 namespace {
@@ -21,8 +22,9 @@ class LevettaBDrag : public MachinesFixture {
     void enterLevers(const std::vector<int>& nums = {5, 4, 3, 2, 1}) {
         Json actors = Json::array();
         for (size_t i = 0; i < nums.size(); ++i)
-            actors.push_back(named(with(kLever, 100 + 80 * double(i), kPlacedY, "levettaB", {{"num", nums[i]}}),
-                                   "l" + std::to_string(i)));
+            actors.push_back(
+                named(with(kLever, 100 + 80 * double(i), kPlacedY, "levettaB", {{"num", nums[i]}}),
+                      "l" + std::to_string(i)));
         enter(actors);
     }
     eng::Actor* lever(int placeIndex) const { return placed("l" + std::to_string(placeIndex)); }
@@ -147,7 +149,8 @@ TEST_F(LevettaBDrag, OnlyTheSolvingNotchesSolve) {
         setNotches(c.notches);
         tapEmpty();
         bool locked = true;
-        for (eng::Actor* a : actors(kLever)) locked = locked && !scriptAttr(a, "levettaB", "abi").boolean();
+        for (eng::Actor* a : actors(kLever))
+            locked = locked && !scriptAttr(a, "levettaB", "abi").boolean();
         EXPECT_EQ(locked, c.solves);
         EXPECT_EQ(eng::looseEq(objMap("armadio"), 4), c.solves);
         const auto sounds = soundsPlayed();
@@ -196,7 +199,8 @@ TEST_F(LevettaBDrag, StartValuesAndTheLookUpOfTheLevers) {
     EXPECT_FALSE(scriptAttr(l, "levettaB", "l1").actor().live());
     advanceMs(50);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(scriptAttr(l, "levettaB", "l" + std::to_string(n)).actor().get(), numbered(n)) << n;
+        EXPECT_EQ(scriptAttr(l, "levettaB", "l" + std::to_string(n)).actor().get(), numbered(n))
+            << n;
     // The registered names with blanks.
     EXPECT_TRUE(l->script("levettaB")->attribute("X Offset"));
     EXPECT_TRUE(l->script("levettaB")->attribute("Old Y"));

@@ -15,7 +15,9 @@ constexpr double kFrameMs = 1000.0 / 65;
 
 class LightBRoom : public MachinesFixture {
   protected:
-    void enterRoom() { enter(Json::array(), Json::array({Json{{"name", "lightB"}, {"values", Json::object()}}})); }
+    void enterRoom() {
+        enter(Json::array(), Json::array({Json{{"name", "lightB"}, {"values", Json::object()}}}));
+    }
     std::vector<plat::ShapeItem> veil() const { return drawn<plat::ShapeItem>("lightB"); }
     bool dark() const { return scene()->getAttribute("lightB", "draw").boolean(); }
     int count(int sound) const {
@@ -172,7 +174,9 @@ TEST_F(LightBShippedData, WithoutTheDropAndFigureTypesTheChainsRunOnAndCreateNot
     EXPECT_TRUE(actors(kTopFigure).empty());
     const auto& t = traces();
     EXPECT_GE(std::count_if(t.begin(), t.end(),
-                            [](const std::string& l) { return l.find("unknown actor type 350") != std::string::npos; }),
+                            [](const std::string& l) {
+                                return l.find("unknown actor type 350") != std::string::npos;
+                            }),
               3);
 }
 

@@ -35,11 +35,12 @@ constexpr int kRightArrow = 70;  // a navigation arrow of group 5, from the ship
 constexpr double kLeverH = 60;
 constexpr double kPieceSize = 40, kPulseSize = 8, kLampSize = 20;
 
-inline Json animations(const std::vector<std::string>& names, int w, int h, const Json& shape = nullptr) {
+inline Json animations(const std::vector<std::string>& names, int w, int h,
+                       const Json& shape = nullptr) {
     Json anims = Json::array();
     for (size_t i = 0; i < names.size(); ++i) {
-        Json a = {{"id", i}, {"name", names[i]}, {"label", names[i]}, {"frames", 1},
-                  {"width", w},  {"height", h},   {"duration", 100}};
+        Json a = {{"id", i},    {"name", names[i]}, {"label", names[i]}, {"frames", 1},
+                  {"width", w}, {"height", h},      {"duration", 100}};
         if (!shape.is_null()) a["shape"] = shape;
         anims.push_back(a);
     }
@@ -60,7 +61,9 @@ inline Json with(int type, double x, double y, const std::string& behaviour,
             {"y", y},
             {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
 }
-inline Json plain(int type, double x, double y) { return {{"type", type}, {"x", x}, {"y", y}}; }
+inline Json plain(int type, double x, double y) {
+    return {{"type", type}, {"x", x}, {"y", y}};
+}
 inline Json turned(Json placement, double angle) {
     placement["angle"] = angle;
     return placement;
@@ -73,12 +76,16 @@ class MachinesFixture : public EngineFixture {
         Json res = Json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
         auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w,
                         int h, const Json& physics = nullptr, const Json& shape = nullptr) {
-            Json t = {{"id", id}, {"name", name}, {"sprite", id + 1}, {"group", -1},
+            Json t = {{"id", id},
+                      {"name", name},
+                      {"sprite", id + 1},
+                      {"group", -1},
                       {"behaviours", Json::array()}};
             if (!physics.is_null()) t["physics"] = physics;
             res["actorTypes"].push_back(t);
-            res["sprites"].push_back(
-                {{"id", id + 1}, {"kind", "piece"}, {"animations", animations(anims, w, h, shape)}});
+            res["sprites"].push_back({{"id", id + 1},
+                                      {"kind", "piece"},
+                                      {"animations", animations(anims, w, h, shape)}});
         };
         const Json floating = {{"body", "dynamic"}, {"gravity", false}};
         if (shippedTypesOnly) {
@@ -92,11 +99,13 @@ class MachinesFixture : public EngineFixture {
         // pulses they send from their centres leave them untouched.
         type(kPiece, "circuitPiece", {"Animation 0"}, int(kPieceSize), int(kPieceSize), nullptr,
              Json::array({0, 0, 10, 40}));
-        type(kSplitter, "splitter", {"Animation 1", "Animation 2"}, 40, 40, nullptr, Json::array({0, 0, 8, 8}));
+        type(kSplitter, "splitter", {"Animation 1", "Animation 2"}, 40, 40, nullptr,
+             Json::array({0, 0, 8, 8}));
         // Heavy enough that a push of 80 moves it some 3 px a frame.
         type(kPulse, "pulse", {"Animation 1", "Animation 0"}, int(kPulseSize), int(kPulseSize),
              {{"body", "dynamic"}, {"gravity", false}, {"density", 6.25}});
-        type(kPassiveLamp, "passiveLamp", {"Animation 0", "Animation 1"}, int(kLampSize), int(kLampSize));
+        type(kPassiveLamp, "passiveLamp", {"Animation 0", "Animation 1"}, int(kLampSize),
+             int(kLampSize));
         type(kLamp, "lamp", {"0", "1", "x"}, int(kLampSize), int(kLampSize));
         type(kKey, "keypadKey", numbered("", 0, 9), 40, 40);
         // The seventh character of a painting's type name is its digit.
@@ -120,10 +129,12 @@ class MachinesFixture : public EngineFixture {
 
     void registerScripts() {
         for (int id : {457, 632})
-            engine().resourceMap().putText(std::to_string(id) + ".fnt", interaction_kit::testFont());
+            engine().resourceMap().putText(std::to_string(id) + ".fnt",
+                                           interaction_kit::testFont());
         library::registerMachinesAndEffects(engine().scripts());
         auto log = bar;
-        engine().scripts().addBehaviour("invB", [log] { return std::make_unique<InvBStandIn>(log); });
+        engine().scripts().addBehaviour("invB",
+                                        [log] { return std::make_unique<InvBStandIn>(log); });
         engine().attributes().set("SELEZ", "z");
         engine().attributes().set("transiction", 0.4);
         engine().attributes().set("objMap", eng::Value::newMap());
@@ -136,10 +147,12 @@ class MachinesFixture : public EngineFixture {
 
     // A scene with the bar stand-in, these actors and scene behaviours; one frame runs and the
     // sounds of the build are forgotten.
-    void enter(const Json& actors, const Json& behaviours = Json::array(), const std::string& name = "") {
+    void enter(const Json& actors, const Json& behaviours = Json::array(),
+               const std::string& name = "") {
         Json b = behaviours;
         b.insert(b.begin(), Json{{"name", "invB"}, {"values", Json::object()}});
-        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "back"}}, Json{{"id", 1}, {"name", "front"}}})},
+        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "back"}},
+                                              Json{{"id", 1}, {"name", "front"}}})},
                       {"behaviours", b},
                       {"actors", actors}};
         const int id = nextId++;
@@ -149,7 +162,9 @@ class MachinesFixture : public EngineFixture {
         platform().sounds.clear();
     }
 
-    void setKey(const std::string& key, eng::Value v) { engine().game("objMap").map()->set(key, std::move(v)); }
+    void setKey(const std::string& key, eng::Value v) {
+        engine().game("objMap").map()->set(key, std::move(v));
+    }
     void select(const std::string& selez) { engine().attributes().set("SELEZ", selez); }
     std::string selez() const { return attr("SELEZ").text(); }
 
@@ -164,7 +179,8 @@ class MachinesFixture : public EngineFixture {
         press(x, y);
     }
 
-    static eng::Value scriptAttr(const eng::Actor* a, const std::string& script, const std::string& name) {
+    static eng::Value scriptAttr(const eng::Actor* a, const std::string& script,
+                                 const std::string& name) {
         return a ? a->getAttribute(script, name) : eng::Value();
     }
     // The live actor placed with this placement id.

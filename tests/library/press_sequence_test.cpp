@@ -23,7 +23,9 @@ class PressSequenceFixture : public MachinesFixture {
         pressOn(a);
         advanceMs(ms);
     }
-    static std::string codeOf(const eng::Actor* a, const char* script) { return scriptAttr(a, script, "code").text(); }
+    static std::string codeOf(const eng::Actor* a, const char* script) {
+        return scriptAttr(a, script, "code").text();
+    }
 };
 
 // ---------------------------------------------------------------- paintings
@@ -47,7 +49,8 @@ TEST_F(QuadriBPaintings, EachPressAddsTheTypeNamesSeventhCharacterToEveryPaintin
     enterWall();
     pressOn(placed("three"));
     EXPECT_EQ(soundsPlayed(), std::vector<int>{385});
-    for (const char* id : {"one", "one2", "three", "three2"}) EXPECT_EQ(codeOf(placed(id), "quadriB"), "3") << id;
+    for (const char* id : {"one", "one2", "three", "three2"})
+        EXPECT_EQ(codeOf(placed(id), "quadriB"), "3") << id;
     // 100 ms down by 6, then back.
     EXPECT_EQ(placed("three")->y(), 106);
     advanceMs(100);
@@ -105,7 +108,8 @@ TEST_F(QuadriBPaintings, ASolvedWallIsGoneOnTheNextEntryExceptInTheEnding) {
         bool hangs;
     };
     const std::vector<Case> cases = {
-        {0, "", false}, {"0", "", false}, {1, "", true}, {eng::Value(), "", true}, {0, "fine", true},
+        {0, "", false},           {"0", "", false},  {1, "", true},
+        {eng::Value(), "", true}, {0, "fine", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.quadri.text() + " in " + (c.scene.empty() ? "a room" : c.scene));
@@ -137,8 +141,9 @@ class TastiLettoBKeypad : public PressSequenceFixture {
     void enterKeypad() {
         Json keys = Json::array();
         for (int d = 0; d <= 9; ++d)
-            keys.push_back(named(with(kKey, 100 + 50.0 * d, 300, "tastiLettoB", {{"Anim", std::to_string(d)}}),
-                                 "k" + std::to_string(d)));
+            keys.push_back(
+                named(with(kKey, 100 + 50.0 * d, 300, "tastiLettoB", {{"Anim", std::to_string(d)}}),
+                      "k" + std::to_string(d)));
         enter(keys);
     }
     eng::Actor* key(char d) const { return placed(std::string("k") + d); }

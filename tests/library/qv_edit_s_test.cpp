@@ -1,11 +1,12 @@
 // The sibling episodes' text box on fixture scenes: its start values with the label font, the
 // box with margins of one font height, its literal first-word rule, and the open points kept
 // as the scene text box settles them (lines past the twentieth, a `vai` soon after a `stop`).
+#include "library/qv_edit_s.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "library/qv_edit_s.h"
 #include "machines_effects_kit.h"
 
 namespace {
@@ -22,10 +23,13 @@ class QVeditSBox : public MachinesFixture {
     void enterBox(const Json& values = Json::object()) {
         enter(Json::array(), Json::array({Json{{"name", "QVeditS"}, {"values", values}}}));
     }
-    void set(const std::string& name, eng::Value v) { scene()->setAttribute("QVeditS", name, std::move(v)); }
+    void set(const std::string& name, eng::Value v) {
+        scene()->setAttribute("QVeditS", name, std::move(v));
+    }
     eng::Value get(const std::string& name) const { return scene()->getAttribute("QVeditS", name); }
     void send(const std::string& e) { scene()->sendEvent("QVeditS", e); }
-    void show(const std::optional<std::string>& text, double width, double x = 400, double y = 100) {
+    void show(const std::optional<std::string>& text, double width, double x = 400,
+              double y = 100) {
         if (text) set("TEXT", *text);
         set("startX", x);
         set("startY", y);
@@ -37,7 +41,8 @@ class QVeditSBox : public MachinesFixture {
         std::vector<std::string> out;
         eng::ListPtr l = get("frasiSPEZZATE").list();
         const long last = long(get("linee").number());
-        for (long k = 0; l && k <= last && size_t(k) < l->size(); ++k) out.push_back((*l)[size_t(k)].text());
+        for (long k = 0; l && k <= last && size_t(k) < l->size(); ++k)
+            out.push_back((*l)[size_t(k)].text());
         return out;
     }
     std::vector<plat::TextItem> texts() const { return drawn<plat::TextItem>("QVeditS"); }
@@ -50,8 +55,16 @@ class QVeditSBox : public MachinesFixture {
 };
 
 TEST_F(QVeditSBox, StartValuesReplaceTheScenesAndTheFontIsTheLabelFont) {
-    enterBox({{"TEXT", "from data"}, {"startX", 1}, {"startY", 2}, {"spazioDISP", 3}, {"picX", 4}, {"picY", 5},
-              {"FONT", 457}, {"BGD", false}, {"bordo", true}, {"op", 50}});
+    enterBox({{"TEXT", "from data"},
+              {"startX", 1},
+              {"startY", 2},
+              {"spazioDISP", 3},
+              {"picX", 4},
+              {"picY", 5},
+              {"FONT", 457},
+              {"BGD", false},
+              {"bordo", true},
+              {"op", 50}});
     EXPECT_EQ(get("TEXT").text(), core::QVedit::kPlaceholder);
     EXPECT_EQ(get("startX").number(), 200);
     EXPECT_EQ(get("startY").number(), 45);
@@ -78,7 +91,8 @@ TEST_F(QVeditSBox, TheWordBeforeTheFirstBlankIsNeverShown) {
         std::vector<std::string> lines;
     };
     const std::string placeholderTail =
-        " bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk jjj yyy";
+        " bbb ccc ddd eee fff ggg hhh iii lll mmm nnn ooo ppp qqq rrr sss ttt uuu vvv zzz kkk jjj "
+        "yyy";
     const std::vector<Case> cases = {
         {"a story row", " Hello world", 900, {" Hello world"}},
         {"no leading blank", "Hello world", 900, {" world"}},
@@ -155,7 +169,7 @@ TEST_F(QVeditSBox, FadesInOverSeventeenPasses) {
     show(" fade", 900);
     advanceFrames(1);
     EXPECT_NEAR(texts()[0].opacity, 0.06, 1e-9);  // the text shows on the first pass
-    EXPECT_LE(shapes()[0].opacity, 0);             // the box not yet
+    EXPECT_LE(shapes()[0].opacity, 0);            // the box not yet
     advanceFrames(1);
     EXPECT_NEAR(shapes()[0].opacity, 0.02, 1e-9);
     advanceFrames(14);
@@ -184,7 +198,8 @@ TEST_F(QVeditSBox, StopHidesAtOnceAndReleasesOnlyItsOwnSelection) {
         {"z", "disco1SEL", "disco1SEL"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + (c.whileShown ? std::string(" then ") + c.whileShown : ""));
+        SCOPED_TRACE(std::string(c.before) +
+                     (c.whileShown ? std::string(" then ") + c.whileShown : ""));
         enterBox();
         select(c.before);
         show(" line", 900);

@@ -40,8 +40,8 @@ TEST_F(RotBTiles, PressesTurnAQuarterOnlyWhileCandelaIsZeroAndHandsAreFree) {
         bool turns;
     };
     const std::vector<Case> cases = {
-        {eng::Value(), "z", false}, {1, "z", false}, {0, "chiaveSEL", false},
-        {0, "POPUP", false},        {0, "TEXT", false}, {0, "z", true}, {"0", "z", true},
+        {eng::Value(), "z", false}, {1, "z", false}, {0, "chiaveSEL", false}, {0, "POPUP", false},
+        {0, "TEXT", false},         {0, "z", true},  {"0", "z", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.candela.text() + " / " + c.selez);
@@ -70,7 +70,8 @@ TEST_F(RotBTiles, TilesThatStartUprightAreNotSolvedUntilAPressWhichTurnsOneAway)
 
 TEST_F(RotBTiles, TheLastTileUprightLocksFadesAndRemovesThemAll) {
     setKey("candela", 0);
-    enterTiles({3, 7, 2}, Json::array({named(with(kFigure, 600, 300, "RotB", {{"num", 3}}), "stranger")}));
+    enterTiles({3, 7, 2},
+               Json::array({named(with(kFigure, 600, 300, "RotB", {{"num", 3}}), "stranger")}));
     eng::Actor* stranger = placed("stranger");
     clickOn(stranger);  // another type: turns, but counts and locks with nobody
     EXPECT_EQ(stranger->angle(), 90);

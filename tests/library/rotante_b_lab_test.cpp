@@ -16,13 +16,17 @@ constexpr const char* kScript = "rotanteBLAB";
 class RotanteBLABDials : public MachinesFixture {
   protected:
     // Dials numbered `nums` at the given angles, and two lever arms above the screen.
-    void enterLab(const std::vector<int>& nums = {0, 1, 2, 3, 4, 5}, const std::vector<double>& angles = {}) {
+    void enterLab(const std::vector<int>& nums = {0, 1, 2, 3, 4, 5},
+                  const std::vector<double>& angles = {}) {
         Json a = Json::array();
         for (size_t i = 0; i < nums.size(); ++i)
-            a.push_back(named(turned(with(kDial, 60 + 100 * double(i), 200, kScript, {{"num", nums[i]}}),
-                                     i < angles.size() ? angles[i] : 0),
-                              "d" + std::to_string(nums[i])));
-        for (int i = 0; i < 2; ++i) a.push_back(named(with(kArm, 100 + 100.0 * i, -300, "bracciaB"), "arm" + std::to_string(i)));
+            a.push_back(
+                named(turned(with(kDial, 60 + 100 * double(i), 200, kScript, {{"num", nums[i]}}),
+                             i < angles.size() ? angles[i] : 0),
+                      "d" + std::to_string(nums[i])));
+        for (int i = 0; i < 2; ++i)
+            a.push_back(
+                named(with(kArm, 100 + 100.0 * i, -300, "bracciaB"), "arm" + std::to_string(i)));
         enter(a);
     }
     eng::Actor* dial(int num) const { return placed("d" + std::to_string(num)); }

@@ -16,8 +16,9 @@ class SeqBOrder : public MachinesFixture {
         Json actors = Json::array();
         for (int i = 0; i < count; ++i) {
             const int num = count - i;
-            actors.push_back(named(with(kOrderTile, 100 + 60 * (i % 4), 40 + 60 * (i / 4), "seqB", {{"num", num}}),
-                                   "t" + std::to_string(num)));
+            actors.push_back(named(
+                with(kOrderTile, 100 + 60 * (i % 4), 40 + 60 * (i / 4), "seqB", {{"num", num}}),
+                "t" + std::to_string(num)));
         }
         enter(actors);
     }
@@ -25,7 +26,8 @@ class SeqBOrder : public MachinesFixture {
     void pressTile(int num) { clickOn(tile(num)); }
     std::vector<double> counts() const {
         std::vector<double> out;
-        for (eng::Actor* t : actors(kOrderTile)) out.push_back(scriptAttr(t, "seqB", "oldnum").number());
+        for (eng::Actor* t : actors(kOrderTile))
+            out.push_back(scriptAttr(t, "seqB", "oldnum").number());
         return out;
     }
     int openTiles() const {
@@ -53,7 +55,8 @@ TEST_F(SeqBOrder, ATileOutOfTurnClosesEveryTileWithOneSoundEach) {
         int openedFirst;  // tiles 1..n opened before
         int pressed;
     };
-    for (const Case& c : {Case{"first press not on tile 1", 0, 3}, Case{"tile 7 after 1 to 5", 5, 7}}) {
+    for (const Case& c :
+         {Case{"first press not on tile 1", 0, 3}, Case{"tile 7 after 1 to 5", 5, 7}}) {
         SCOPED_TRACE(c.what);
         enterTiles();
         for (int k = 1; k <= c.openedFirst; ++k) pressTile(k);

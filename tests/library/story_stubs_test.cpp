@@ -11,9 +11,10 @@ using namespace machines_kit;
 class StoryStubs : public MachinesFixture {
   protected:
     void enterEnding() {
-        enter(Json::array({named(with(kFigure, 100, 200, "persoFinB", {{"tipo", "colonell"}}), "colonell"),
-                           named(with(kFigure, 300, 200, "persoFinB", {{"tipo", "strunkel"}}), "strunkel"),
-                           named(with(kFigure, 500, 200, "persoFinB", {{"tipo", "other"}}), "other")}));
+        enter(Json::array(
+            {named(with(kFigure, 100, 200, "persoFinB", {{"tipo", "colonell"}}), "colonell"),
+             named(with(kFigure, 300, 200, "persoFinB", {{"tipo", "strunkel"}}), "strunkel"),
+             named(with(kFigure, 500, 200, "persoFinB", {{"tipo", "other"}}), "other")}));
     }
 };
 
@@ -22,7 +23,8 @@ TEST_F(StoryStubs, EndingFiguresAreHiddenAndOnlyEndsZeroMovesThem) {
         eng::Value ends;
         bool moves;
     };
-    for (const Case& c : {Case{eng::Value(), false}, Case{1, false}, Case{"x", false}, Case{0, true}, Case{"0", true}}) {
+    for (const Case& c : {Case{eng::Value(), false}, Case{1, false}, Case{"x", false},
+                          Case{0, true}, Case{"0", true}}) {
         SCOPED_TRACE(c.ends.text());
         engine().game("ends") = c.ends;
         enterEnding();
