@@ -152,6 +152,31 @@ TEST_F(Plates, ReleasesAfterTheSolutionDoNothing) {
     EXPECT_EQ(soundsPlayed(), std::vector<int>{kSuccess}) << "the success comes once";
 }
 
+// The key is written 400 ms after the solving release: a scene ended before that leaves the
+// plates to be solved again, from the start, and nothing is lost.
+TEST_F(Plates, LeavingBeforeTheDelayLeavesThePlatesToBeSolvedAgain) {
+    engine().game("transiction") = 0.1;
+    auto solve = [this] {
+        turn(1, 5);
+        turn(2, 7);
+        turn(3, 1);
+        turn(4, 7);
+    };
+    solve();
+    ASSERT_EQ(code(), "a22531545315");
+    ASSERT_TRUE(pressActor("BACK"));  // ends the scene 100 ms later
+    advanceMs(600);
+    ASSERT_EQ(sceneId(), kKitchen);
+    EXPECT_TRUE(objMap("portelloCucina").looseEquals(2));
+
+    enter(kPlates);
+    EXPECT_EQ(plate(1)->angle(), 0);
+    EXPECT_EQ(entries(), "a,a,a,a,a");
+    solve();
+    advanceMs(400);
+    EXPECT_TRUE(opened());
+}
+
 // Elsewhere the plates record into the sibling's dials, which this episode has none of.
 TEST_F(Plates, OutsideThePlatesSceneAPlateTurnsButRecordsNothing) {
     addSceneCopy(kPlates, 1094, "lab", [](Json&) {});
