@@ -152,7 +152,7 @@ void InvB::writeCaption() {
     eng::ListPtr rows = objLIST.list();
     const std::string ep = episode(engine());
     if (rows->empty()) {
-        std::string text = engine().readText(objectNameFile(game("LENGUAGE").text(), ep));
+        std::string text = engine().readText(objectNameFile(engine()));
         for (std::string& r : eng::rows(text)) rows->push_back(std::move(r));
     }
     if (auto row = captionRow(ep, TXT.text())) {
@@ -166,7 +166,7 @@ void InvB::writeCaption() {
 // Full opacity at the first pass, 0.5 percent less at each drawn frame: 200 passes.
 void InvB::drawCaption(eng::Graphics& g) {
     if (!write.boolean() || !(op.number() > 0)) return;
-    g.setFont(captionFont(game("LENGUAGE").text()));
+    g.setFont(labelFont(game("LENGUAGE").text()));
     g.setOpacity(op.number() / 100);
     TXT = eng::fromCodePointForm(TXT.text());
     g.toScreen();

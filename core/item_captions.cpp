@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/inventory.h"
+
 namespace core {
 
 namespace {
@@ -84,6 +86,10 @@ std::string objectNameFile(const std::string& language, const std::string& episo
     return language + "obj" + episode + ".txt";
 }
 
-int captionFont(const std::string& language) { return language == "KO" ? 631 : 632; }
+std::string objectNameFile(eng::Engine& engine) {
+    return objectNameFile(engine.attributes().get("LENGUAGE").text(), episode(engine));
+}
+
+int labelFont(const std::string& language) { return language == "KO" ? 631 : 632; }
 
 }  // namespace core

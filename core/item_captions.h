@@ -1,8 +1,12 @@
 #pragma once
 // Which row of an episode's object-name file names which item key, the file's name, and the
-// caption font by language.
+// label font by language (captions, the menu's labels and the reset panel share it).
 #include <optional>
 #include <string>
+
+namespace eng {
+class Engine;
+}
 
 namespace core {
 
@@ -11,7 +15,9 @@ namespace core {
 std::optional<int> captionRow(const std::string& episode, const std::string& key);
 // "<LANG>obj<episode>.txt".
 std::string objectNameFile(const std::string& language, const std::string& episode);
+// The same for `LENGUAGE` and `quenmar` as the game attributes hold them now.
+std::string objectNameFile(eng::Engine& engine);
 // The label font: 631 for Korean, 632 for every other language.
-int captionFont(const std::string& language);
+int labelFont(const std::string& language);
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "frontend/confirm_panel.h"
 
+#include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -10,7 +11,7 @@
 namespace frontend {
 
 void ConfirmB::init() {
-    eng::Value rows = readRows(engine(), objectNameFile(engine()));
+    eng::Value rows = readRows(engine(), core::objectNameFile(engine()));
     t = labelRow(rows, 16);
     t2 = labelRow(rows, 17);
     t3 = labelRow(rows, 18);
@@ -45,7 +46,7 @@ void ConfirmB::confirm() {
 
 void ConfirmB::draw(eng::Graphics& g) {
     if (t.text().empty()) return;
-    g.setFont(labelFont(game("LENGUAGE")));
+    g.setFont(core::labelFont(game("LENGUAGE").text()));
     eng::Actor* a = actor();
     const double w = a ? a->width() : 0;
     drawCentred(g, t.text(), w, 30);

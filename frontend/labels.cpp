@@ -5,10 +5,6 @@
 
 namespace frontend {
 
-std::string objectNameFile(eng::Engine& engine) {
-    return engine.game("LENGUAGE").text() + "obj" + engine.game("quenmar").text() + ".txt";
-}
-
 eng::Value readRows(eng::Engine& engine, const std::string& file) {
     eng::List rows;
     for (auto& r : eng::rows(engine.readText(file))) rows.emplace_back(std::move(r));
@@ -18,10 +14,6 @@ eng::Value readRows(eng::Engine& engine, const std::string& file) {
 std::string labelRow(const eng::Value& rows, long index) {
     eng::Value v = eng::listGet(rows.list(), index);
     return v.isText() ? eng::toCodePointForm(v.text()) : std::string();
-}
-
-int labelFont(const eng::Value& language) {
-    return eng::looseEq(language, eng::Value("KO")) ? 631 : 632;
 }
 
 void drawCentred(eng::Graphics& g, const std::string& text, double width, double top) {

@@ -1,5 +1,6 @@
 #include "frontend/menu_sheet.h"
 
+#include "core/item_captions.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -20,7 +21,7 @@ void SceneEvents_10::init() {
 }
 
 void SceneEvents_10::readTitle() {
-    testoL = readRows(engine(), objectNameFile(engine()));
+    testoL = readRows(engine(), core::objectNameFile(engine()));
     t = labelRow(testoL, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/play_button.h"
 
+#include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -23,7 +24,7 @@ bool continuesSavedGame(eng::Engine& engine) {
 }
 
 void ActorEvents_966::init() {
-    testoL = readRows(engine(), objectNameFile(engine()));
+    testoL = readRows(engine(), core::objectNameFile(engine()));
     t = labelRow(testoL, 14);
     after(50, [this] { load(); });
     onMouse([this](int state) {
@@ -67,7 +68,7 @@ void ActorEvents_966::press() {
 
 void ActorEvents_966::draw(eng::Graphics& g) {
     if (!t.isText() || t.text().empty()) return;
-    g.setFont(labelFont(game("LENGUAGE")));
+    g.setFont(core::labelFont(game("LENGUAGE").text()));
     eng::Actor* a = actor();
     drawCentred(g, t.text(), a ? a->width() : 0, 32);
 }

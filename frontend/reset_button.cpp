@@ -1,5 +1,6 @@
 #include "frontend/reset_button.h"
 
+#include "core/item_captions.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -27,7 +28,7 @@ void ActorEvents_66::init() {
 }
 
 void ActorEvents_66::show() {
-    t = labelRow(readRows(engine(), objectNameFile(engine())), 15);
+    t = labelRow(readRows(engine(), core::objectNameFile(engine())), 15);
     if (!gameStarted(engine())) return;
     showLanguageOnButtons(scene());
     ok = true;
@@ -42,7 +43,7 @@ void ActorEvents_66::press() {
 
 void ActorEvents_66::draw(eng::Graphics& g) {
     if (!ok.boolean() || t.text().empty()) return;
-    g.setFont(labelFont(game("LENGUAGE")));
+    g.setFont(core::labelFont(game("LENGUAGE").text()));
     eng::Actor* a = actor();
     drawCentred(g, t.text(), a ? a->width() : 0, 32);
 }

@@ -1,5 +1,6 @@
 #include "frontend/sibling_start_button.h"
 
+#include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -128,7 +129,7 @@ void SiblingStartButton::newGame() {
 void SiblingStartButton::draw(eng::Graphics& g) {
     if (!t.isText() || t.text().empty()) return;
     const std::string label = episode_.fixedLabel.empty() ? t.text() : episode_.fixedLabel;
-    g.setFont(labelFont(game("LENGUAGE")));
+    g.setFont(core::labelFont(game("LENGUAGE").text()));
     eng::Actor* a = actor();
     drawCentred(g, label, a ? a->width() : 0, 32);
 }

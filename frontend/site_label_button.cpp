@@ -1,5 +1,6 @@
 #include "frontend/site_label_button.h"
 
+#include "core/item_captions.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/text_assets.h"
@@ -33,7 +34,7 @@ void ActorEvents_444::readLabelRow() {
 
 void ActorEvents_444::draw(eng::Graphics& g) {
     if (!t.isText() || t.text().empty()) return;
-    g.setFont(labelFont(game("LENGUAGE")));
+    g.setFont(core::labelFont(game("LENGUAGE").text()));
     g.setFont(kSiteFont);  // an id without a font keeps the label font
     const std::string site = eng::toCodePointForm(engine().setting("links.main_site"));
     drawCentred(g, site, actor()->width(), kLabelTop);
