@@ -12,7 +12,7 @@
 namespace {
 
 // The scene table's ids, in its order.
-const int kSceneIds[] = {66, 10, 85, 86, 87, 88, 89, 90, 92, 93, 94, 95, 96, 97, 98,
+const int kSceneIds[] = {66, 10,  85,  86,  87,  88,  89,  90,  92,  93, 94,  95, 96, 97, 98,
                          99, 100, 102, 103, 104, 105, 106, 107, 108, 45, 109, 46, 48, 63};
 
 // Trace lines that report a name the data or a script gave and nothing answers to.
@@ -40,7 +40,8 @@ TEST_P(ShippedScene, BuildsWithNoReportOfAnUnknownName) {
         if (reportsUnknownName(traces()[i])) reports.push_back(traces()[i]);
     std::string all;
     for (const auto& r : reports) all.append("\n  ").append(r);
-    EXPECT_TRUE(reports.empty()) << "scene " << id << " (" << *engine().sceneName(id) << "):" << all;
+    EXPECT_TRUE(reports.empty()) << "scene " << id << " (" << *engine().sceneName(id)
+                                 << "):" << all;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRowOfTheTable, ShippedScene, ::testing::ValuesIn(kSceneIds),
