@@ -9,10 +9,14 @@ eng::Value objMapEntry(eng::Engine& engine, const std::string& key) {
     return map ? map->get(key) : eng::Value();
 }
 
-void setObjMapEntry(eng::Engine& engine, const std::string& key, eng::Value v) {
+eng::MapPtr objMapOf(eng::Engine& engine) {
     eng::Value& slot = engine.game("objMap");
     if (!slot.isMap()) slot = eng::Value::newMap();
-    slot.map()->set(key, std::move(v));
+    return slot.map();
+}
+
+void setObjMapEntry(eng::Engine& engine, const std::string& key, eng::Value v) {
+    objMapOf(engine)->set(key, std::move(v));
 }
 
 bool objMapIsZero(eng::Engine& engine, const std::string& key) {

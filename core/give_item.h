@@ -12,6 +12,8 @@ class Engine;
 
 namespace core {
 
+// `objMap`'s map, replaced by an empty one only when the attribute holds no map at all.
+eng::MapPtr objMapOf(eng::Engine& engine);
 // `objMap`[key]; unset when the key (or the map itself) is absent.
 eng::Value objMapEntry(eng::Engine& engine, const std::string& key);
 // Writes `objMap`[key], creating the map if the game has none yet.

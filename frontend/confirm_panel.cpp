@@ -1,11 +1,11 @@
 #include "frontend/confirm_panel.h"
 
+#include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
-#include "frontend/new_game_table.h"
 #include "frontend/reset_button.h"
 
 namespace frontend {
@@ -36,7 +36,7 @@ void ConfirmB::press() {
 }
 
 void ConfirmB::confirm() {
-    objMapOf(engine())->set("load", 0);
+    core::objMapOf(engine())->set("load", 0);
     game("LOCtollard") = "0";  // a text, as the autosave writes scene names
     core::saveGame(engine());
     for (const eng::ActorRef& b : scene().actorsOfType(kResetButtonType))

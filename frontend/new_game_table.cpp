@@ -1,5 +1,7 @@
 #include "frontend/new_game_table.h"
 
+#include "core/give_item.h"
+
 namespace frontend {
 
 const std::vector<NewGameKey>& newGameKeys() {
@@ -56,12 +58,6 @@ const std::vector<NewGameKey>& newGameKeys() {
     return keys;
 }
 
-eng::MapPtr objMapOf(eng::Engine& engine) {
-    eng::Value& m = engine.game("objMap");
-    if (!m.isMap()) m = eng::Value::newMap();
-    return m.map();
-}
-
 void emptyListInPlace(eng::Engine& engine, const std::string& name) {
     eng::Value& l = engine.game(name);
     if (l.isList())
@@ -73,7 +69,7 @@ void emptyListInPlace(eng::Engine& engine, const std::string& name) {
 void writeNewGameTable(eng::Engine& engine) {
     engine.game("quenmar") = "tollard";
     engine.game("transiction") = 0.4;
-    eng::MapPtr objMap = objMapOf(engine);
+    eng::MapPtr objMap = core::objMapOf(engine);
     const auto& keys = newGameKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
         if (i == kKeysBeforeInventory)

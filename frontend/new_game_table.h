@@ -24,8 +24,6 @@ constexpr size_t kKeysBeforeInventory = 11;
 // is saved.
 void writeNewGameTable(eng::Engine& engine);
 
-// objMap's map, replaced by an empty one only when the attribute holds no map at all.
-eng::MapPtr objMapOf(eng::Engine& engine);
 // A game attribute's list, emptied in place (a new empty list when it holds none).
 void emptyListInPlace(eng::Engine& engine, const std::string& name);
 

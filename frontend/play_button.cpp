@@ -1,5 +1,6 @@
 #include "frontend/play_button.h"
 
+#include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
@@ -18,7 +19,7 @@ constexpr int kTitleCard = 63;   // introCornice
 }  // namespace
 
 bool continuesSavedGame(eng::Engine& engine) {
-    if (!eng::looseEq(objMapOf(engine)->get("load"), eng::Value(1))) return false;
+    if (!eng::looseEq(core::objMapOf(engine)->get("load"), eng::Value(1))) return false;
     // NaN (a scene name) is not 0, so a stored name continues.
     return engine.game("LOCtollard").leadingNumber() != 0;
 }
@@ -36,7 +37,7 @@ void ActorEvents_966::init() {
 void ActorEvents_966::load() {
     core::loadGame(engine());
     after(100, [this] {
-        if (eng::looseEq(objMapOf(engine())->get("load"), eng::Value(1)))
+        if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
             showLanguageOnButtons(scene());
     });
     // No close-up or drop-down survives a scene change, so a "POPUP" here is stale; left as it

@@ -1,18 +1,18 @@
 #include "frontend/reset_button.h"
 
+#include "core/give_item.h"
 #include "core/item_captions.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
 #include "frontend/language_button.h"
-#include "frontend/new_game_table.h"
 #include "frontend/panel_guard.h"
 
 namespace frontend {
 
 namespace {
 bool gameStarted(eng::Engine& engine) {
-    return eng::looseEq(objMapOf(engine)->get("load"), eng::Value(1));
+    return eng::looseEq(core::objMapOf(engine)->get("load"), eng::Value(1));
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "frontend/sibling_desk.h"
 
+#include "core/give_item.h"
 #include "engine/engine.h"
 
 namespace frontend {
@@ -18,16 +19,9 @@ bool inside(const eng::Actor& a, double px, double py, double x0, double x1, dou
 
 }  // namespace
 
-eng::Value ActorEvents_555::state() const {
-    eng::MapPtr m = game("objMap").map();
-    return m ? m->get(kKey) : eng::Value();
-}
+eng::Value ActorEvents_555::state() const { return core::objMapEntry(engine(), kKey); }
 
-void ActorEvents_555::setState(const eng::Value& v) {
-    eng::Value& objMap = game("objMap");
-    if (!objMap.isMap()) objMap = eng::Value::newMap();
-    objMap.map()->set(kKey, v);
-}
+void ActorEvents_555::setState(const eng::Value& v) { core::setObjMapEntry(engine(), kKey, v); }
 
 void ActorEvents_555::init() {
     after(20, [this] {
@@ -54,12 +48,7 @@ void ActorEvents_555::press() {
     }
     if (eng::looseEq(state(), eng::Value(2)) && inside(*a, px, py, 112, 152, 23, 53)) {
         setState(1);
-        eng::Value& inventory = game("inventario" + game("quenmar").text());
-        if (!inventory.isList()) inventory = eng::Value::newList();
-        inventory.list()->push_back("disco4");
-        scene().sendEvent("invB", "refresh");
-        scene().setAttribute("invB", "TXT", "disco4");
-        scene().sendEvent("invB", "write");
+        core::giveItem(engine(), "disco4");  // a sibling episode's item
         a->setAnimation("1");
     }
 }

@@ -1,5 +1,6 @@
 #include "frontend/sibling_start_button.h"
 
+#include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
@@ -94,14 +95,14 @@ void SiblingStartButton::settle() {
     // The file is the episode's own, whatever quenmar holds.
     testoL = readRows(engine(), game("LENGUAGE").text() + episode_.labelFile);
     t = labelRow(testoL, 22);
-    if (eng::looseEq(objMapOf(engine())->get("load"), eng::Value(1)))
+    if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
         showLanguageOnButtons(scene());
 }
 
 void SiblingStartButton::press() {
     const eng::Value room = game(episode_.resume);
     const bool holdsScene = isSet(room) && !eng::looseEq(room, eng::Value(0));
-    if (eng::looseEq(objMapOf(engine())->get("load"), eng::Value(1)) && holdsScene) {
+    if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)) && holdsScene) {
         game("quenmar") = episode_.id;
         engine().playSound(kClick);
         engine().switchScene(room.text(), 0.3, 0.5);
@@ -113,7 +114,7 @@ void SiblingStartButton::press() {
 void SiblingStartButton::newGame() {
     game("quenmar") = episode_.id;
     game("transiction") = 0.4;
-    eng::MapPtr objMap = objMapOf(engine());
+    eng::MapPtr objMap = core::objMapOf(engine());
     for (const NewGameKey& k : *episode_.keys) objMap->set(k.key, k.value);
     if (episode_.resetsDrawerCode) {
         eng::Value& code = game("cassettoLISTpel");
