@@ -1,5 +1,6 @@
 #include "core/close_up_buttons.h"
 
+#include "core/navigation_group.h"
 #include "engine/engine.h"
 
 namespace core {
@@ -8,7 +9,6 @@ namespace {
 constexpr int kFacePicture = 369;
 constexpr int kTurnButton = 373;
 constexpr int kExitPicture = 375;
-constexpr int kNavigationGroup = 5;
 constexpr int kInventorySound = 184;
 constexpr int kKnockSound = 385;
 constexpr double kTurnMs = 300;
@@ -16,11 +16,6 @@ constexpr double kTurnSec = 0.3;
 
 void recycleAll(eng::Scene& scene, int type) {
     for (const eng::ActorRef& a : scene.actorsOfType(type)) scene.recycle(a);
-}
-
-void showNavigation(eng::Scene& scene) {
-    for (const eng::ActorRef& ref : scene.actorsOfGroup(kNavigationGroup))
-        if (eng::Actor* a = ref.get()) a->fadeTo(1, 0);
 }
 }  // namespace
 
@@ -33,12 +28,12 @@ void ActorEvents_371::init() {
 void ActorEvents_371::press() {
     if (scene().name() == "uscita") {
         recycleAll(scene(), kExitPicture);
-        showNavigation(scene());
+        setNavigationOpacity(scene(), 1);
         game("SELEZ") = "z";
         scene().recycle(self());
         return;
     }
-    showNavigation(scene());
+    setNavigationOpacity(scene(), 1);
     recycleAll(scene(), kFacePicture);
     recycleAll(scene(), kTurnButton);
     engine().playSound(kInventorySound);

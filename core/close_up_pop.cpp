@@ -1,5 +1,6 @@
 #include "core/close_up_pop.h"
 
+#include "core/navigation_group.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/text_assets.h"
@@ -7,21 +8,15 @@
 namespace core {
 
 namespace {
-constexpr int kNavigationGroup = 5;
 constexpr int kClickSound = 380;
 constexpr int kLinesFont = 658;
 constexpr int kKoreanLinesFont = 659;
-
-void setGroupOpacity(eng::Scene& scene, int group, double opacity) {
-    for (const eng::ActorRef& a : scene.actorsOfGroup(group))
-        if (a) a->setOpacity(opacity);
-}
 }  // namespace
 
 void ActorEvents_223::init() {
     game("SELEZ") = "POPUP";
     after(100, [this] { abi = true; });
-    setGroupOpacity(scene(), kNavigationGroup, 0.1);
+    setNavigationOpacity(scene(), 0.1);
     // The creator sets the animation right after creating it.
     after(20, [this] { fillLines(); });
     onMouse([this](int state) {
@@ -79,7 +74,7 @@ void ActorEvents_223::press() {
     const double mx = engine().pointerX(), my = engine().pointerY();
     if (!(mx > actor()->x() + kCloseFromLeft && my < actor()->y() + kCloseHeight)) return;
     engine().playSound(kClickSound);
-    setGroupOpacity(scene(), kNavigationGroup, 1);
+    setNavigationOpacity(scene(), 1);
     game("pointerDraw") = true;
     scene().sendEvent("invB", "SELEZ");  // invB clears the selection 100 ms later
     scene().recycle(self());

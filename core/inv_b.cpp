@@ -2,6 +2,7 @@
 
 #include "core/inventory.h"
 #include "core/item_captions.h"
+#include "core/navigation_group.h"
 #include "core/save_game.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -12,7 +13,6 @@ namespace core {
 namespace {
 constexpr int kScrollSound = 380;
 constexpr int kInventorySound = 184;
-constexpr int kNavigationGroup = 5;
 constexpr int kVisibleSlots = 8;
 constexpr double kStep = 80;
 constexpr const char* kRemoved = "REMOVED";
@@ -140,8 +140,7 @@ void InvB::scrollLeft() {
 void InvB::deferredSelectionReset() {
     after(100, [this] {
         game("SELEZ") = "z";
-        for (const eng::ActorRef& ref : scene().actorsOfGroup(kNavigationGroup))
-            if (eng::Actor* a = ref.get()) a->fadeTo(1, 0);
+        setNavigationOpacity(scene(), 1);
         for (const eng::ActorRef& ref : scene().actorsOfType(kSlot))
             if (eng::Actor* a = ref.get()) a->setAttribute("INVpicsB", "SELEZ", false);
     });

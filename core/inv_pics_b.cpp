@@ -1,6 +1,7 @@
 #include "core/inv_pics_b.h"
 
 #include "core/item_use.h"
+#include "core/navigation_group.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int kInventorySound = 184;
 constexpr int kSlotType = 182;
-constexpr int kNavigationGroup = 5;
 
 struct Readable {
     const char* key;
@@ -95,8 +95,7 @@ void InvPicsB::clear() {
         if (eng::Actor* a = slot.get()) a->setAttribute("INVpicsB", "SELEZ", false);
     // Recycled outright: the close-up's own closing steps do not run.
     for (const eng::ActorRef& c : scene().actorsOfType(kCloseUp)) scene().recycle(c);
-    for (const eng::ActorRef& ref : scene().actorsOfGroup(kNavigationGroup))
-        if (eng::Actor* a = ref.get()) a->fadeTo(1, 0);
+    setNavigationOpacity(scene(), 1);
     scene().sendEvent("QVedit", "stop");
     game("pointerDraw") = true;
     game("SELEZ") = "z";

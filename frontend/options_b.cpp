@@ -1,5 +1,6 @@
 #include "frontend/options_b.h"
 
+#include "core/navigation_group.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -37,8 +38,7 @@ void OptionsB::toggle() {
     const bool opening = !open.boolean();
     game("SELEZ") = opening ? "POPUP" : "z";
     open = opening;
-    for (const eng::ActorRef& ref : scene().actorsOfGroup(kNavigationGroup))
-        if (eng::Actor* a = ref.get()) a->setOpacity(opening ? 0 : 1);
+    core::setNavigationOpacity(scene(), opening ? 0 : 1);
     const double x = opening ? actor()->x() : kParkedX;
     for (const eng::ActorRef& ref : scene().actorsOfGroup(kItemGroup))
         if (eng::Actor* a = ref.get()) a->setX(x);

@@ -10,7 +10,6 @@ namespace frontend {
 class OptionsB : public eng::Script {
 public:
     static constexpr double kParkedX = -380;
-    static constexpr int kNavigationGroup = 5;
     static constexpr int kItemGroup = 7;
 
     OptionsB();
