@@ -121,6 +121,33 @@ TEST_F(AppRun, ScriptWithoutDumpWritesToStandardOutput) {
     EXPECT_EQ(lines[0]["time_ms"], 0);
 }
 
+// The README's example script, as a reader would copy it, runs to its end.
+TEST_F(AppRun, TheReadmeExampleScriptRuns) {
+    std::ifstream in(std::string(SWINGMERE_SOURCE_ROOT) + "/README.md");
+    std::stringstream readme;
+    readme << in.rdbuf();
+    const std::string text = readme.str();
+    size_t example = text.find("#### Example");
+    ASSERT_NE(example, std::string::npos) << "the README has no example script";
+    size_t open = text.find("```\n", example);
+    ASSERT_NE(open, std::string::npos);
+    open += 4;
+    size_t close = text.find("```", open);
+    ASSERT_NE(close, std::string::npos);
+    const std::string script = text.substr(open, close - open);
+    write("example.txt", script);
+
+    ASSERT_EQ(run("--script '" + file("example.txt") + "' --dump '" + file("dump.jsonl") + "'"), 0)
+        << script << read("err.txt");
+    size_t dumps = 0;
+    std::istringstream steps(script);
+    for (std::string line; std::getline(steps, line);) dumps += line == "dump";
+    auto lines = jsonLines(read("dump.jsonl"));
+    EXPECT_EQ(lines.size(), dumps + 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0]["scene"]["name"], "menu") << "the example's first dump shows the menu";
+}
+
 TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
     struct Case {
         std::string script;
