@@ -84,6 +84,8 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     platform.traceToStderr = true;
     platform.language = o.lang.empty() ? "en" : lower(o.lang);
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
+    // Simulated runs reproduce: the same script plays the same way every time.
+    if (!o.script.empty() || !o.screenshot.empty()) engine->seed(std::uint64_t(o.seed));
 
     if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
 

@@ -66,6 +66,13 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(o.dump)) return false;
         } else if (a == "--assets") {
             if (!value(o.assets)) return false;
+        } else if (a == "--seed") {
+            std::string v;
+            if (!value(v)) return false;
+            if (!parseWholeNumber(v, o.seed) || o.seed < 0) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return false;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return false;
@@ -109,6 +116,8 @@ Options:
                        data folder.
   --lang CODE          Use language CODE (en, it, pt-BR, ...) instead of the system's.
   --assets DIR         Read the game's assets from DIR/assets instead of the built ones.
+  --seed N             Seed chance in a scripted run or screenshot (default 1), so the same
+                       script plays the same way every time.
 
 Exit codes: 0 done, 1 a screenshot or script output could not be written, 2 a bad command
 line or a bad script line.

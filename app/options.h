@@ -15,6 +15,7 @@ struct Options {
     std::string script;           // scripted run
     std::string dump;             // where the scripted run's lines go ("" stdout)
     std::string assets;           // the folder holding assets/
+    long seed = 1;                // chance in simulated runs, so a run reproduces
 };
 
 // Parses argv; false with a one-line `error` for an unknown option, a missing or bad value or

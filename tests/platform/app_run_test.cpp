@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -181,7 +182,8 @@ TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
                            "--lang 'e n'",
                            "--dump x.jsonl",
                            "stray",
-                           "--assets /nonexistent-swingmere-assets"};
+                           "--assets /nonexistent-swingmere-assets",
+                           "--seed -3"};
     for (const char* args : cases) {
         EXPECT_EQ(run(args), 2) << args;
         std::string err = read("err.txt");
@@ -190,11 +192,26 @@ TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
     }
 }
 
+// A scripted run reproduces: chance is seeded, so the same script dumps the same lines, and
+// another seed may play otherwise. The boy's tic-tac-toe moves are drawn by chance.
+TEST_F(AppRun, TheSameScriptPlaysTheSameWayEveryTime) {
+    const std::string script = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/tictactoe.script";
+    std::string dumps[2];
+    for (std::string& d : dumps) {
+        std::filesystem::remove_all(file("data"));
+        ASSERT_EQ(run("--script '" + script + "' --dump '" + file("d.jsonl") + "'"), 0) << read("err.txt");
+        d = read("d.jsonl");
+    }
+    EXPECT_FALSE(dumps[0].empty());
+    EXPECT_EQ(dumps[0], dumps[1]);
+}
+
 TEST_F(AppRun, HelpNamesEveryOption) {
     ASSERT_EQ(run("--help"), 0);
     std::string help = read("out.txt");
     for (const char* opt :
-         {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump"})
+         {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump",
+          "--seed"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 
