@@ -1,0 +1,127 @@
+// The cost of one frame (input, tasks, per-frame listeners, motion and physics, and the display
+// list) in scenes the player spends time in. Each benchmark boots the game once, enters its
+// scene as play would leave it, lets the scene's start-up settle for a second, then times a
+// fixed run of frames: 30 s of play. A frame has 15.4 ms at 65 frames a second, shared with the
+// renderer, so the game's own share should stay well under a millisecond.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_game.h"
+#include "platform/frame_clock.h"
+
+namespace {
+
+constexpr int kTimedFrames = 30 * plat::kFramesPerSecond;
+constexpr double kSettleMs = 1000;
+
+constexpr int kMenu = 10, kMusicRoom = 90, kCellar = 98, kHall = 102;
+constexpr int kSlot = 182;   // INVpics: one per held item in the bar
+constexpr int kDrop = 1026;  // bloodDrop: a dynamic body under the cellar's gravity
+
+// Boots, or says why not; null when the benchmark cannot run.
+std::unique_ptr<bench::BenchGame> boot(benchmark::State& state) {
+    auto game = std::make_unique<bench::BenchGame>();
+    if (!game->ok()) {
+        state.SkipWithError(game->error().c_str());
+        return nullptr;
+    }
+    return game;
+}
+
+void reportDisplayList(benchmark::State& state, bench::BenchGame& game) {
+    state.counters["drawItems"] = double(game.engine().displayList().items.size());
+}
+
+// Times the frames; the scene must still be the one entered.
+void timeFrames(benchmark::State& state, bench::BenchGame& game, int sceneId) {
+    for (auto _ : state) game.frame();
+    if (game.sceneId() != sceneId) state.SkipWithError("the scene changed while timed");
+    reportDisplayList(state, game);
+}
+
+// The menu as the splash leaves it.
+void BM_FrameMenu(benchmark::State& state) {
+    auto game = boot(state);
+    if (!game) return;
+    game->engine().attributes().set("LENGUAGE", "EN");
+    game->engine().attributes().set("quenmar", "tollard");
+    if (!game->enter(kMenu)) return state.SkipWithError("no menu in the scene table");
+    game->runMs(kSettleMs);
+    timeFrames(state, *game, kMenu);
+}
+
+// The hall of a new game with a full bar: twelve items, eight of them shown.
+void BM_FrameHallFullInventory(benchmark::State& state) {
+    auto game = boot(state);
+    if (!game) return;
+    const std::vector<std::string> held = {"chiave",   "Q1",         "Q2",         "Q3",
+                                           "Q4",       "med1",       "med2",       "soldatino",
+                                           "mandrake", "piedePorco", "mazzoCarte", "medCAM1"};
+    game->newGame(held);
+    if (!game->enter(kHall)) return state.SkipWithError("no STARTtollard in the scene table");
+    game->runMs(kSettleMs);
+    const size_t slots = game->engine().scene()->actorsOfType(kSlot).size();
+    if (slots != held.size()) return state.SkipWithError("the bar does not show every item");
+    timeFrames(state, *game, kHall);
+    state.counters["slots"] = double(slots);
+}
+
+// The music room with the boy's request for the deck in the text box: the deck taken
+// (mazzoCarte 0), the tic-tac-toe clue earned (cartegame 3), the deck held.
+void BM_FrameMusicRoomTextBox(benchmark::State& state) {
+    auto game = boot(state);
+    if (!game) return;
+    game->newGame({"mazzoCarte"});
+    game->setKey("tollard", 1);
+    game->setKey("mazzoCarte", 0);
+    game->setKey("cartegame", 3);
+    if (!game->enter(kMusicRoom)) return state.SkipWithError("no salaMusica in the scene table");
+    game->runMs(kSettleMs);
+    eng::Scene& room = *game->engine().scene();
+    if (!room.getAttribute("QVedit", "write").boolean())
+        return state.SkipWithError("the text box shows no row");
+    timeFrames(state, *game, kMusicRoom);
+    if (!room.getAttribute("QVedit", "write").boolean())
+        state.SkipWithError("the text box was hidden while timed");
+}
+
+// The secret cellar with the cut mandrake dripping (gancio 1): drops fall under gravity into
+// the pool. Ten drops fill it and stop the dripping, so the room is entered afresh whenever
+// that happens, untimed, to keep the bodies falling for the whole run.
+void BM_FrameCellarPhysics(benchmark::State& state) {
+    auto game = boot(state);
+    if (!game) return;
+    auto dripping = [&] {
+        game->newGame();
+        game->setKey("gancio", 1);
+        if (!game->enter(kCellar)) return false;
+        game->runMs(kSettleMs);
+        return true;
+    };
+    if (!dripping()) return state.SkipWithError("no cantinaSecret in the scene table");
+    if (game->engine().scene()->actorsOfType(kDrop).empty())
+        return state.SkipWithError("no drop falls in the cellar");
+    int refills = 0;
+    for (auto _ : state) {
+        game->frame();
+        if (game->key("gancio").number() == 0) {
+            state.PauseTiming();
+            dripping();
+            ++refills;
+            state.ResumeTiming();
+        }
+    }
+    if (game->sceneId() != kCellar) state.SkipWithError("the scene changed while timed");
+    reportDisplayList(state, *game);
+    state.counters["refills"] = refills;
+}
+
+BENCHMARK(BM_FrameMenu)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_FrameHallFullInventory)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_FrameMusicRoomTextBox)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_FrameCellarPhysics)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+
+}  // namespace
