@@ -25,8 +25,10 @@ void BM_StartGame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        // A fresh platform each time: the recording platform keeps what it decoded.
+        // Every picture decoded afresh, as a real start-up does; the recording platform
+        // otherwise shares what it decoded across the process.
         plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, pattern);
+        platform.shareDecodedImages = false;
         auto engine = registry::startGame(platform);
         benchmark::DoNotOptimize(engine.get());
     }

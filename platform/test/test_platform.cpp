@@ -31,6 +31,7 @@ ImagePtr TestPlatform::loadImage(const std::string& assetPath) {
     // The cache is shared by every recording platform of the process, keyed by the full path.
     static std::map<std::string, ImagePtr> decoded;
     const std::string path = assetRoot_ + "/" + assetPath;
+    if (!shareDecodedImages) return decodePngFile(path);
     auto it = decoded.find(path);
     if (it != decoded.end()) return it->second;
     ImagePtr img = decodePngFile(path);

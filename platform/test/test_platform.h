@@ -60,6 +60,7 @@ public:
     bool traceToStderr = false;
     bool failWrites = false;     // simulate a full disk
     bool keepFrames = false;     // keep every presented frame, not only the last
+    bool shareDecodedImages = true;  // off: decode every picture afresh (start-up benchmark)
     DisplayList lastFrame;
     std::vector<DisplayList> frames;
     std::vector<ScaleMode> scaleModes;
