@@ -103,6 +103,22 @@ TEST_F(OptionsDropDown, PressOpensThenCloses) {
     }
 }
 
+// Opened over a selected item, the drop-down replaces the selection; closed, nothing is
+// selected, yet the slot keeps its frame until a slot is pressed.
+TEST_F(OptionsDropDown, ClosingAfterASelectionLeavesNothingSelectedButTheFrame) {
+    enterRoom({"chiave"});
+    clickActor("invSlot");
+    ASSERT_EQ(attr("SELEZ").text(), "chiaveSEL");
+    eng::Actor* slot = actor("invSlot");
+    clickActor(kButton);
+    EXPECT_EQ(attr("SELEZ").text(), "POPUP");
+    clickActor(kButton);
+    EXPECT_EQ(attr("SELEZ").text(), "z");
+    EXPECT_TRUE(slot->getAttribute("INVpicsB", "SELEZ").boolean());
+    clickActor("invSlot");  // from "z" the press selects again
+    EXPECT_EQ(attr("SELEZ").text(), "chiaveSEL");
+}
+
 TEST_F(OptionsDropDown, OpenDrawsTheBlackBoxThenItemsAndButtonOverIt) {
     enterRoom();
     auto fromButton = [&] {
