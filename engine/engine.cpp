@@ -56,7 +56,17 @@ void Engine::loadResourceData() {
     }
 }
 
-void Engine::reportProgress(int percent) { progress_.push_back(percent); }
+void Engine::reportProgress(int percent) {
+    bool moved = progress_.empty() || progress_.back() != percent;
+    progress_.push_back(percent);
+    // Loading runs before the first frame: whenever the bar moves, the loading screen is shown
+    // and a press on it is answered.
+    if (moved && !scene_ && loadingScreen) {
+        deliverInput();
+        drawFrame();
+        platform_.present(display_);
+    }
+}
 
 const BitmapFont* Engine::font(int id) {
     if (id == -1) {
@@ -233,18 +243,7 @@ bool Engine::pressedOnThisFrame(const Actor& a) const {
 
 void Engine::onStageClick(std::function<void(double, double)> fn) { stageClicks_.push_back(std::move(fn)); }
 
-void Engine::frame() {
-    ++frame_;
-    now_ = plat::frameTimeMicros(frame_);
-
-    // 0. A switch whose fade-out has ended completes.
-    completeSwitch();
-    if (switch_.active && switch_.fadingIn && now_ >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
-        switch_.active = false;
-
-    // 1. Input, each event delivered completely before the next.
-    pressedThisFrame_ = releasedThisFrame_ = false;
-    pressedActors_.clear();
+void Engine::deliverInput() {
     for (const plat::InputEvent& e : platform_.pollInput()) {
         switch (e.kind) {
             case plat::InputKind::PointerDown:
@@ -286,6 +285,21 @@ void Engine::frame() {
                 break;
         }
     }
+}
+
+void Engine::frame() {
+    ++frame_;
+    now_ = plat::frameTimeMicros(frame_);
+
+    // 0. A switch whose fade-out has ended completes.
+    completeSwitch();
+    if (switch_.active && switch_.fadingIn && now_ >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        switch_.active = false;
+
+    // 1. Input, each event delivered completely before the next.
+    pressedThisFrame_ = releasedThisFrame_ = false;
+    pressedActors_.clear();
+    deliverInput();
 
     if (scene_) {
         // 2. Tasks, 3. per-frame listeners, 4. motion.

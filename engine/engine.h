@@ -56,7 +56,8 @@ public:
     const ResourceData& resourceData() const { return resourceData_; }
     // Reads assets/data/resources.json; problems are traced.
     void loadResourceData();
-    // Loading progress as a whole percentage (the loading screen shows it).
+    // Loading progress as a whole percentage. While no scene exists, each new value shows the
+    // loading screen on the platform at once (presses on it are delivered first).
     void reportProgress(int percent);
     const std::vector<int>& progressReports() const { return progress_; }
     // Font by id from the resource map, parsed once; null when the id has none. -1 the default.
@@ -157,6 +158,8 @@ public:
     void reportDataError(const std::string& line);
 
 private:
+    // Delivers the input queued since the last call, each event completely before the next.
+    void deliverInput();
     void completeSwitch();
     void buildScene(int id);
     void drawFrame();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -107,6 +108,36 @@ TEST_F(LoadingScreenShown, APressOpensTheMakersPageOnlyWhileItShows) {
     platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
     frame();
     EXPECT_EQ(platform.urls.size(), 1u);
+}
+
+TEST(LoadingScreen, TheStartUpShowsItAsTheBarMovesAndAnswersAPressMeanwhile) {
+    testing_support::TempDir data;
+    plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, data.path());
+    platform.keepFrames = true;
+    // A click made while the game loads.
+    platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
+    platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
+    registry::Settings settings;
+    settings.makerUrl = "https://example.com/maker";
+    auto engine = registry::startGame(platform, settings);
+
+    // One frame per value the bar takes: 15 to 41 while the pictures load, 90 to 99 for the
+    // scene table; all of them before the splash is entered.
+    ASSERT_EQ(platform.frames.size(), size_t(41 - 15 + 1 + 99 - 90 + 1));
+    std::vector<double> filled;
+    for (const auto& f : platform.frames) {
+        std::vector<plat::ShapeItem> s = shapes(f);
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_EQ(f.items.front().drawer.script, "loadingScreen");
+        filled.push_back(s[2].w);
+    }
+    EXPECT_EQ(filled.front(), 61 * 15 / 100);
+    EXPECT_EQ(filled.back(), 61 * 99 / 100);
+    EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end()));
+    ASSERT_EQ(platform.urls.size(), 1u);
+    EXPECT_EQ(platform.urls[0].url, "https://example.com/maker");
+    EXPECT_TRUE(platform.urls[0].opened);
+    EXPECT_EQ(engine->scene()->id(), 48);
 }
 
 TEST(LoadingScreen, TheStartUpHandsItToTheEngine) {
