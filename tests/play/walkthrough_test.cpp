@@ -26,6 +26,18 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+// "D12" or "D12 what", as the script names its dumps (appended: GCC 12's -Wrestrict misreads
+// "D" + std::to_string(n) in optimised builds).
+std::string label(int dump, const char* what = nullptr) {
+    std::string out = "D";
+    out += std::to_string(dump);
+    if (what) {
+        out += ' ';
+        out += what;
+    }
+    return out;
+}
+
 constexpr size_t kDumps = 93;
 constexpr int kMostGames = 20;  // the tic-tac-toe games the script offers the father
 
@@ -191,7 +203,7 @@ TEST_F(EpisodeWalkthroughSlow, EachMilestoneIsDumpedInItsScene) {
         {93, "menu", "TEXT"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("D" + std::to_string(r.dump));
+        SCOPED_TRACE(label(r.dump));
         EXPECT_EQ(at(r.dump)["scene"]["name"], r.scene);
         EXPECT_EQ(at(r.dump)["attributes"]["SELEZ"], r.selez);
     }
@@ -296,7 +308,7 @@ TEST_F(EpisodeWalkthroughSlow, EachStepLeavesItsProgressKeys) {
         {93, "cartegame", -3},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("D" + std::to_string(r.dump) + " " + r.key);
+        SCOPED_TRACE(label(r.dump, r.key));
         ASSERT_TRUE(objMap(r.dump).contains(r.key));
         EXPECT_EQ(objMap(r.dump)[r.key], r.value);
     }
@@ -336,7 +348,7 @@ TEST_F(EpisodeWalkthroughSlow, TheInventoryFollowsEveryPickUpGiftAndUse) {
         {93, {}},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("D" + std::to_string(r.dump));
+        SCOPED_TRACE(label(r.dump));
         EXPECT_EQ(at(r.dump)["attributes"]["inventariotollard"].get<Items>(), r.items);
     }
     // The piano clue is owed from the first soldier's hand-over until it comes 4 s later; no
@@ -388,7 +400,7 @@ TEST_F(EpisodeWalkthroughSlow, TheRoomsShowWhatWasDone) {
         {90, "tollard", 0, "Animation 1", 1},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("D" + std::to_string(r.dump) + " " + r.actor);
+        SCOPED_TRACE(label(r.dump, r.actor));
         const std::vector<Json> found = actors(r.dump, r.actor);
         ASSERT_GT(found.size(), r.nth);
         EXPECT_EQ(found[r.nth]["animation"], r.animation);
@@ -445,7 +457,7 @@ TEST_F(EpisodeWalkthroughSlow, SoundsMarkThePuzzlesSolved) {
         {93, {1021}},                // menu music again
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE("D" + std::to_string(r.dump));
+        SCOPED_TRACE(label(r.dump));
         const std::vector<int> s = sounds(r.dump);
         ASSERT_GE(s.size(), r.last.size());
         EXPECT_EQ(std::vector<int>(s.end() - long(r.last.size()), s.end()), r.last);
