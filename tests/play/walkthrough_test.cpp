@@ -376,6 +376,9 @@ TEST_F(EpisodeWalkthroughSlow, TheRoomsShowWhatWasDone) {
         {19, "anteComo", 0, "Animation 1", 1},
         {29, "puzScrivania", 0, "Animation 1", 1},
         {32, "porta", 1, "1a", 1},
+        // the boy and the father wait hidden in the music room until the deck is found
+        {33, "tollard", 0, "Animation 0", 0},
+        {33, "padre", 0, "Animation 0", 0},
         {34, "alce", 0, "0", 1},
         {36, "porta", 0, "4a", 1},
         {38, "quadroCUBI", 0, "2", 1},
@@ -392,8 +395,9 @@ TEST_F(EpisodeWalkthroughSlow, TheRoomsShowWhatWasDone) {
         {66, "sportCamino", 0, "Animation 0", 0},
         {73, "sportelloSalaMusica", 0, "0", 1},
         {74, "quadroCUBI", 0, "0", 1},
+        {74, "tollard", 0, "Animation 0", 0},  // his room empty from key 1 on
         {78, "specchio", 0, "1", 1},
-        {82, "tollard", 0, "Animation 0", 1},
+        {81, "tollard", 0, "Animation 0", 1},
         {85, "carte", 0, "Animation 10", 1},
         {86, "carte", 1, "Animation 15", 1},
         {87, "padre", 0, "Animation 0", 1},
