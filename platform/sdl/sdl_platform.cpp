@@ -1,16 +1,17 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "platform/png.h"
 #include "platform/url.h"
 
 namespace plat::sdl {
@@ -258,7 +259,23 @@ void SdlPlatform::present(const DisplayList& list) {
 }
 
 ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
-    return decodePngFile(assetRoot_ + "/" + assetPath);
+    // SDL_image decodes into a surface of its own, which is copied out as straight RGBA and
+    // freed at once: the picture returned is the only copy.
+    SDL_Surface* loaded = IMG_Load((assetRoot_ + "/" + assetPath).c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto img = Image::make(rgba->w, rgba->h);
+    const size_t row = size_t(rgba->w) * 4;
+    if (SDL_LockSurface(rgba) == 0) {
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(&img->rgba[size_t(y) * row], pixels + size_t(y) * size_t(rgba->pitch), row);
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
+    return img;
 }
 
 std::optional<std::string> SdlPlatform::readText(const std::string& assetPath) {

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "platform/png.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "support/game_fixture.h"
 
@@ -184,6 +186,23 @@ TEST_F(SdlPlatformTest, UnsafeAddressesOpenNothing) {
     for (const char* url :
          {"javascript:alert(1)", "ftp://x", "http://", "https://a b", "file:///etc/passwd"})
         EXPECT_FALSE(platform->openUrl(url)) << url;
+}
+
+TEST_F(SdlPlatformTest, PicturesDecodeToStraightRgbaAndABadFileToNothing) {
+    std::filesystem::create_directories(assets.path() + "/assets/graphics/1x");
+    auto img = plat::Image::make(3, 2);
+    img->rgba = {255, 0, 0,   255, 0, 255, 0, 128, 0,  0,  0,  0,  // red, half green, clear
+                 0,   0, 255, 255, 9, 8,   7, 6,   70, 60, 50, 255};
+    ASSERT_TRUE(plat::writePngFile(assets.path() + "/assets/graphics/1x/sprite-1-0.png", *img));
+    std::ofstream(assets.path() + "/assets/graphics/1x/sprite-2-0.png") << "not a picture";
+
+    plat::ImagePtr got = platform->loadImage("assets/graphics/1x/sprite-1-0.png");
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->width, 3);
+    EXPECT_EQ(got->height, 2);
+    EXPECT_EQ(got->rgba, img->rgba) << "colours kept under partial transparency, rows in order";
+    EXPECT_FALSE(platform->loadImage("assets/graphics/1x/sprite-2-0.png"));
+    EXPECT_FALSE(platform->loadImage("assets/graphics/1x/sprite-3-0.png"));
 }
 
 // A short WAV of silence, the format SDL_mixer reads without any decoder library.
