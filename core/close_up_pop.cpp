@@ -1,9 +1,9 @@
 #include "core/close_up_pop.h"
 
 #include "core/navigation_group.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "engine/text_assets.h"
 
 namespace core {
 
@@ -25,29 +25,13 @@ void ActorEvents_223::init() {
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
-void ActorEvents_223::readRows(const std::string& file) {
-    const std::string text = engine().readText(file);
-    eng::ListPtr rows = testoL.list();
-    if (!rows) {
-        testoL = eng::Value::newList();
-        rows = testoL.list();
-    }
-    rows->clear();
-    for (const std::string& r : eng::rows(text)) rows->push_back(eng::Value(r));
-}
-
 void ActorEvents_223::fillLines() {
     if (!actor()) return;
     const std::string& anim = actor()->animation();
     const std::string lang = engine().attributes().get("LENGUAGE").text();
-    auto rowText = [&](long i) {
-        std::string r;
-        if (eng::ListPtr rows = testoL.list(); rows && i >= 0 && size_t(i) < rows->size())
-            r = (*rows)[size_t(i)].text();
-        return eng::Value(eng::toCodePointForm(r));
-    };
+    auto rowText = [&](long i) { return eng::Value(drawableRow(testoL, i)); };
     if (anim == "lista") {
-        readRows(lang + "testi" + engine().attributes().get("quenmar").text() + ".txt");
+        testoL = readRows(engine(), lang + "testi" + engine().attributes().get("quenmar").text() + ".txt");
         testo = rowText(1);
         testo2 = rowText(9);
         testo3 = rowText(10);
@@ -56,10 +40,10 @@ void ActorEvents_223::fillLines() {
         testo6 = rowText(13);
         testo7 = rowText(24);
     } else if (anim == "quadroFounder") {
-        readRows(lang + "testi.txt");
+        testoL = readRows(engine(), lang + "testi.txt");
         testo = rowText(49);
     } else if (anim == "cartellaCella") {
-        readRows(lang + "testi.txt");
+        testoL = readRows(engine(), lang + "testi.txt");
         testo = rowText(50);
         testo2 = rowText(51);
         testo3 = rowText(52);

@@ -30,7 +30,6 @@ public:
 
 private:
     void fillLines();
-    void readRows(const std::string& file);
     void press();
     void draw(eng::Graphics& g);
 };

@@ -4,6 +4,7 @@
 #include "core/item_captions.h"
 #include "core/navigation_group.h"
 #include "core/save_game.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/text_assets.h"
@@ -147,15 +148,11 @@ void InvB::deferredSelectionReset() {
 }
 
 void InvB::writeCaption() {
-    if (!objLIST.isList()) objLIST = eng::Value::newList();
-    eng::ListPtr rows = objLIST.list();
-    const std::string ep = episode(engine());
-    if (rows->empty()) {
-        std::string text = engine().readText(objectNameFile(engine()));
-        for (std::string& r : eng::rows(text)) rows->push_back(std::move(r));
-    }
-    if (auto row = captionRow(ep, TXT.text())) {
-        eng::Value line = eng::listGet(rows, *row);
+    // Read once per scene: a read always yields at least one row.
+    if (eng::ListPtr kept = objLIST.list(); !kept || kept->empty())
+        objLIST = readRows(engine(), objectNameFile(engine()));
+    if (auto row = captionRow(episode(engine()), TXT.text())) {
+        eng::Value line = eng::listGet(objLIST.list(), *row);
         TXT = line.isNull() ? std::string() : line.text();  // a row the file lacks reads empty
     }
     op = 100;

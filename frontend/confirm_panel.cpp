@@ -3,6 +3,7 @@
 #include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -11,10 +12,10 @@
 namespace frontend {
 
 void ConfirmB::init() {
-    eng::Value rows = readRows(engine(), core::objectNameFile(engine()));
-    t = labelRow(rows, 16);
-    t2 = labelRow(rows, 17);
-    t3 = labelRow(rows, 18);
+    eng::Value rows = core::readRows(engine(), core::objectNameFile(engine()));
+    t = core::drawableRow(rows, 16);
+    t2 = core::drawableRow(rows, 17);
+    t3 = core::drawableRow(rows, 18);
     onMouse([this](int state) {
         if (state == 3) press();
     });

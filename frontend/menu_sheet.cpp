@@ -1,6 +1,7 @@
 #include "frontend/menu_sheet.h"
 
 #include "core/item_captions.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -21,8 +22,8 @@ void SceneEvents_10::init() {
 }
 
 void SceneEvents_10::readTitle() {
-    testoL = readRows(engine(), core::objectNameFile(engine()));
-    t = labelRow(testoL, 0);
+    testoL = core::readRows(engine(), core::objectNameFile(engine()));
+    t = core::drawableRow(testoL, 0);
 }
 
 void SceneEvents_10::draw(eng::Graphics& g) {

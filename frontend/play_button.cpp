@@ -3,6 +3,7 @@
 #include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -25,8 +26,8 @@ bool continuesSavedGame(eng::Engine& engine) {
 }
 
 void ActorEvents_966::init() {
-    testoL = readRows(engine(), core::objectNameFile(engine()));
-    t = labelRow(testoL, 14);
+    testoL = core::readRows(engine(), core::objectNameFile(engine()));
+    t = core::drawableRow(testoL, 14);
     after(50, [this] { load(); });
     onMouse([this](int state) {
         if (state == 3) press();

@@ -2,6 +2,7 @@
 
 #include "core/give_item.h"
 #include "core/item_captions.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -28,7 +29,7 @@ void ActorEvents_66::init() {
 }
 
 void ActorEvents_66::show() {
-    t = labelRow(readRows(engine(), core::objectNameFile(engine())), 15);
+    t = core::drawableRow(core::readRows(engine(), core::objectNameFile(engine())), 15);
     if (!gameStarted(engine())) return;
     showLanguageOnButtons(scene());
     ok = true;

@@ -3,6 +3,7 @@
 #include "core/give_item.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "frontend/labels.h"
@@ -93,8 +94,8 @@ void SiblingStartButton::init() {
 void SiblingStartButton::settle() {
     if (episode_.loadsSave) core::loadGame(engine());
     // The file is the episode's own, whatever quenmar holds.
-    testoL = readRows(engine(), game("LENGUAGE").text() + episode_.labelFile);
-    t = labelRow(testoL, 22);
+    testoL = core::readRows(engine(), game("LENGUAGE").text() + episode_.labelFile);
+    t = core::drawableRow(testoL, 22);
     if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
         showLanguageOnButtons(scene());
 }

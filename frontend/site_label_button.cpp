@@ -1,6 +1,7 @@
 #include "frontend/site_label_button.h"
 
 #include "core/item_captions.h"
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/text_assets.h"
@@ -28,8 +29,8 @@ void ActorEvents_444::init() {
 
 // The language-only texts file: no episode id in its name.
 void ActorEvents_444::readLabelRow() {
-    testoL = readRows(engine(), game("LENGUAGE").text() + "testi.txt");
-    t = labelRow(testoL, kLabelRow);
+    testoL = core::readRows(engine(), game("LENGUAGE").text() + "testi.txt");
+    t = core::drawableRow(testoL, kLabelRow);
 }
 
 void ActorEvents_444::draw(eng::Graphics& g) {
