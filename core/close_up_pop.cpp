@@ -31,7 +31,8 @@ void ActorEvents_223::fillLines() {
     const std::string lang = engine().attributes().get("LENGUAGE").text();
     auto rowText = [&](long i) { return eng::Value(drawableRow(testoL, i)); };
     if (anim == "lista") {
-        testoL = readRows(engine(), lang + "testi" + engine().attributes().get("quenmar").text() + ".txt");
+        testoL = readRows(engine(),
+                          lang + "testi" + engine().attributes().get("quenmar").text() + ".txt");
         testo = rowText(1);
         testo2 = rowText(9);
         testo3 = rowText(10);

@@ -68,7 +68,9 @@ void InvB::init() {
     onKey("BackB", [](bool) {});  // the back key has no effect in a room
 }
 
-size_t InvB::held() const { return inventoryListOf(engine())->size(); }
+size_t InvB::held() const {
+    return inventoryListOf(engine())->size();
+}
 
 // The first eight items stand at x 80 to 640; later ones from 800 on, off the stage. x 0 and
 // 720 stay free: the left arrow stands at 43 and the right one at 732.

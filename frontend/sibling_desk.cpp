@@ -19,9 +19,13 @@ bool inside(const eng::Actor& a, double px, double py, double x0, double x1, dou
 
 }  // namespace
 
-eng::Value ActorEvents_555::state() const { return core::objMapEntry(engine(), kKey); }
+eng::Value ActorEvents_555::state() const {
+    return core::objMapEntry(engine(), kKey);
+}
 
-void ActorEvents_555::setState(const eng::Value& v) { core::setObjMapEntry(engine(), kKey, v); }
+void ActorEvents_555::setState(const eng::Value& v) {
+    core::setObjMapEntry(engine(), kKey, v);
+}
 
 void ActorEvents_555::init() {
     after(20, [this] {
