@@ -61,6 +61,16 @@ TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
     ASSERT_TRUE(png) << "no PNG written";
     EXPECT_EQ(png->width, 800);
     EXPECT_EQ(png->height, 480);
+
+    // The trace shows the start-up's steps, then the entry into the splash, scene 48.
+    const std::string err = read("err.txt");
+    size_t at = 0;
+    for (const char* step : {"start-up: Swingmere, release mode off", "start-up: game portal",
+                             "start-up: stage 800x480", "scene start: 48 splash"}) {
+        size_t found = err.find(step, at);
+        EXPECT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
+        if (found != std::string::npos) at = found;
+    }
 }
 
 TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
