@@ -119,7 +119,9 @@ void Scene::enableScript(const std::string& name, bool on) {
 
 void Scene::build() {
     startMicros_ = engine_->nowMicros();
-    const std::string where = "scene " + std::to_string(data_.id) + " (" + data_.name + ")";
+    // Reports name the file, then the place in it.
+    std::string where = "assets/data/scenes/";
+    where += std::to_string(data_.id) + ".json (scene " + data_.name + ")";
     // Scene behaviours' and sheet's instances first, with their values, so that events sent
     // during the actors' build reach them; their init runs after the actors.
     for (const auto& b : data_.behaviours) {

@@ -146,8 +146,10 @@ TEST_F(SceneBuild, DataFaultsAreReportedAndTheRestStarts) {
         ASSERT_GT(engine().dataErrors().size(), errorsBefore);
         EXPECT_NE(engine().dataErrors().back().find(c.reported), std::string::npos)
             << engine().dataErrors().back();
-        EXPECT_TRUE(traced("scenes/" + std::to_string(id) + ".json") ||
-                    traced("scene " + std::to_string(id)));
+        // Each report names the scene's file.
+        EXPECT_NE(engine().dataErrors().back().find("scenes/" + std::to_string(id) + ".json"),
+                  std::string::npos)
+            << engine().dataErrors().back();
         EXPECT_EQ(sceneId(), id);
         if (std::string(c.what) != "malformed file") {
             ASSERT_EQ(scene()->actorsOfType("box").size(), 1u);
