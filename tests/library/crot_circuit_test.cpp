@@ -29,14 +29,15 @@ class CrotCircuit : public MachinesFixture {
         return named(with(kLamp, x, y, "circuitLamp"), id);
     }
 
-    // A still pulse laid over the point, touching what lies there on the next step.
-    eng::Actor* pulseAt(double x, double y, const std::string& look = "") {
-        eng::Actor* p = scene()->createActor(kPulse, x, y).get();
+    // A still pulse laid over the point, touching what lies there on the next step. A
+    // reference, since a swallowed pulse is freed at the end of its frame.
+    eng::ActorRef pulseAt(double x, double y, const std::string& look = "") {
+        eng::ActorRef p = scene()->createActor(kPulse, x, y);
         if (p && !look.empty()) p->setAnimation(look);
         return p;
     }
     // A still pulse over the entry strip of a piece at angle 0, or over a target's top-left.
-    eng::Actor* pulseOn(const eng::Actor* target) {
+    eng::ActorRef pulseOn(const eng::Actor* target) {
         return pulseAt(target->x() + 1, target->y() + 1);
     }
     int pulses() const { return int(actors(kPulse).size()); }
@@ -143,24 +144,24 @@ TEST_F(CrotCircuit, GoOnTheMasterSendsAPulseTheWayItFacesAndCoolsItDown) {
 
 TEST_F(CrotCircuit, APieceSwallowsLivePulsesWhileCoolingAndIgnoresOtherLooks) {
     enter(Json::array({piece("p", 200, 200)}));
-    eng::Actor* dead = pulseOn(placed("p"));
+    eng::ActorRef dead = pulseOn(placed("p"));
     dead->setAnimation("Animation 0");
     advanceFrames(2);
-    EXPECT_TRUE(dead->live());
+    EXPECT_TRUE(dead.live());
     EXPECT_TRUE(flag("p", "Crot", "abi"));
-    scene()->recycle(*dead);
+    scene()->recycle(dead);
 
-    eng::Actor* first = pulseOn(placed("p"));
+    eng::ActorRef first = pulseOn(placed("p"));
     advanceFrames(1);
-    EXPECT_FALSE(first->live());
+    EXPECT_FALSE(first.live());
     ASSERT_EQ(pulses(), 1);
     eng::Actor* sent = actors(kPulse)[0];
     EXPECT_EQ(heading(sent), 0);
     scene()->recycle(*sent);
 
-    eng::Actor* second = pulseOn(placed("p"));
+    eng::ActorRef second = pulseOn(placed("p"));
     advanceFrames(1);
-    EXPECT_FALSE(second->live());
+    EXPECT_FALSE(second.live());
     EXPECT_EQ(pulses(), 0);  // swallowed: nothing sent on
     advanceMs(2000);
     pulseOn(placed("p"));
@@ -192,9 +193,9 @@ TEST_F(CrotCircuit, ASplitterSendsFourPulsesAndSwallowsForTwoSeconds) {
     EXPECT_EQ(headings, (std::vector<double>{0, 90, 180, 270}));
     for (eng::Actor* p : four) scene()->recycle(*p);
 
-    eng::Actor* late = pulseOn(s);
+    eng::ActorRef late = pulseOn(s);
     advanceFrames(1);
-    EXPECT_FALSE(late->live());
+    EXPECT_FALSE(late.live());
     EXPECT_EQ(pulses(), 0);
     advanceMs(2000);
     EXPECT_EQ(s->animation(), "Animation 1");
@@ -216,13 +217,13 @@ TEST_F(CrotCircuit, AMasterPulseCrossesAPassiveLampIsPassedOnAndLightsALamp) {
 
 TEST_F(CrotCircuit, APassiveLampLightsForTwoSecondsAndLetsThePulseOn) {
     enter(Json::array({passive("pl", 300, 200)}));
-    eng::Actor* p = pulseOn(placed("pl"));
+    eng::ActorRef p = pulseOn(placed("pl"));
     p->setAnimation("Animation 0");  // any pulse lights it
     advanceFrames(1);
-    EXPECT_TRUE(p->live());
+    EXPECT_TRUE(p.live());
     EXPECT_EQ(placed("pl")->animation(), "Animation 1");
     EXPECT_EQ(soundsPlayed(), std::vector<int>{640});
-    scene()->recycle(*p);
+    scene()->recycle(p);
     pulseOn(placed("pl"));  // lit: no effect
     advanceFrames(1);
     EXPECT_EQ(soundsPlayed(), std::vector<int>{640});
@@ -247,10 +248,10 @@ class CircuitLamps : public CrotCircuit {
 
 TEST_F(CircuitLamps, ALampSwallowsEveryPulseAndGoesDarkAfterItsCount) {
     enterLamps(1);
-    eng::Actor* p = pulseOn(placed("l0"));
+    eng::ActorRef p = pulseOn(placed("l0"));
     p->setAnimation("Animation 0");
     advanceFrames(1);
-    EXPECT_FALSE(p->live());
+    EXPECT_FALSE(p.live());
     EXPECT_EQ(look(0), "1");
     advanceMs(490);
     EXPECT_EQ(scriptAttr(placed("l0"), "circuitLamp", "counter").number(), 0);
