@@ -15,8 +15,25 @@ Engine::~Engine() { scene_.reset(); }
 
 // ---------------------------------------------------------------- trace and errors
 
-void Engine::trace(const std::string& line) {
-    if (!releaseMode) platform_.trace(line);
+std::string codePlace(const std::source_location& where) {
+    // The file from its folder on ("core/inv_b.cpp"), the line, and the function's qualified
+    // name without its return type and parameters.
+    std::string_view file = where.file_name();
+    size_t last = file.rfind('/');
+    if (last != std::string_view::npos && last > 0) {
+        size_t folder = file.rfind('/', last - 1);
+        if (folder != std::string_view::npos) file.remove_prefix(folder + 1);
+    }
+    std::string_view fn = where.function_name();
+    fn = fn.substr(0, fn.find('('));
+    if (size_t space = fn.rfind(' '); space != std::string_view::npos) fn.remove_prefix(space + 1);
+    std::string out(file);
+    out.append(":").append(std::to_string(where.line())).append(" ").append(fn);
+    return out;
+}
+
+void Engine::trace(const std::string& line, std::source_location where) {
+    if (!releaseMode) platform_.traceFrom(line, codePlace(where));
 }
 
 void Engine::guarded(const Script* s, const char* callback, const std::function<void()>& fn) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Control {
     std::vector<int> codes;
     bool down = false;
 };
+
+// Where in the code a line was issued, for the log: "core/inv_b.cpp:42 core::InvB::init".
+std::string codePlace(const std::source_location& where);
 
 class Engine {
 public:
@@ -141,8 +145,9 @@ public:
     // Drawn while no scene exists (the loading screen).
     std::function<void(plat::DisplayList&)> loadingScreen;
 
-    // --- Trace log: every line is also kept for tests and the scripted run.
-    void trace(const std::string& line);
+    // --- Trace log: every line is also kept for tests and the scripted run. The log shows
+    // beside it the file, line and function that issued it.
+    void trace(const std::string& line, std::source_location where = std::source_location::current());
     // Logs a glyph a font lacks, once per font and code point.
     void reportMissingGlyph(int fontId, char32_t cp);
     // Runs a script callback behind a catch boundary.

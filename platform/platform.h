@@ -48,6 +48,12 @@ public:
 
     // Trace log: stderr and a log file beside the save.
     virtual void trace(const std::string& line) = 0;
+    // The same line with where in the code it was issued ("core/inv_b.cpp:42 core::InvB::init"),
+    // which the log shows beside it.
+    virtual void traceFrom(const std::string& line, const std::string& where) {
+        (void)where;
+        trace(line);
+    }
 
     // Opens an absolute http or https address in the browser, never through a shell.
     // Returns false (and opens nothing) for anything else.

@@ -14,8 +14,9 @@ namespace registry {
 namespace {
 
 // Before the engine exists the start-up writes to the runtime's trace log itself.
-void startUpTrace(plat::Platform& platform, const std::string& line) {
-    if (!MyAssets::releaseMode) platform.trace("start-up: " + line);
+void startUpTrace(plat::Platform& platform, const std::string& line,
+                  std::source_location where = std::source_location::current()) {
+    if (!MyAssets::releaseMode) platform.traceFrom("start-up: " + line, eng::codePlace(where));
 }
 
 ScreenConfig screenConfig() {

@@ -46,6 +46,9 @@ class GameStage : public plat::Platform {
         return runtime_.moveDataAside(name);
     }
     void trace(const std::string& line) override { runtime_.trace(line); }
+    void traceFrom(const std::string& line, const std::string& where) override {
+        runtime_.traceFrom(line, where);
+    }
     bool openUrl(const std::string& url) override { return runtime_.openUrl(url); }
     std::string deviceLanguage() override { return runtime_.deviceLanguage(); }
     void setIdleMode(bool keepAwake) override { runtime_.setIdleMode(keepAwake); }

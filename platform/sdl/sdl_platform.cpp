@@ -300,6 +300,11 @@ void SdlPlatform::trace(const std::string& line) {
     storage_.appendLine(kLogFile, line);
 }
 
+void SdlPlatform::traceFrom(const std::string& line, const std::string& where) {
+    std::string logged = line;
+    trace(logged.append("  [").append(where).append("]"));
+}
+
 bool SdlPlatform::openUrl(const std::string& url) {
     if (!isSafeWebAddress(url)) return false;
     return SDL_OpenURL(url.c_str()) == 0;

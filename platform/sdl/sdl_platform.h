@@ -55,6 +55,7 @@ class SdlPlatform : public Platform {
     }
     std::string moveDataAside(const std::string& name) override { return storage_.moveAside(name); }
     void trace(const std::string& line) override;
+    void traceFrom(const std::string& line, const std::string& where) override;
     bool openUrl(const std::string& url) override;
     std::string deviceLanguage() override;
     void setIdleMode(bool keepAwake) override;

@@ -98,6 +98,14 @@ void TestPlatform::trace(const std::string& line) {
     storage_.appendLine("swingmere.log", line);
 }
 
+void TestPlatform::traceFrom(const std::string& line, const std::string& where) {
+    traces.push_back(line);
+    std::string logged = line;
+    logged.append("  [").append(where).append("]");
+    if (traceToStderr) std::cerr << logged << '\n';
+    storage_.appendLine("swingmere.log", logged);
+}
+
 bool TestPlatform::openUrl(const std::string& url) {
     bool ok = isSafeWebAddress(url);
     urls.push_back({url, ok, now_});

@@ -46,6 +46,8 @@ public:
     bool writeData(const std::string& name, const std::string& contents) override;
     std::string moveDataAside(const std::string& name) override;
     void trace(const std::string& line) override;
+    // Records the line alone; stderr and the log file also show where it was issued.
+    void traceFrom(const std::string& line, const std::string& where) override;
     bool openUrl(const std::string& url) override;
     std::string deviceLanguage() override { return language; }
     void setIdleMode(bool keepAwake) override { idleModes.push_back(keepAwake); }

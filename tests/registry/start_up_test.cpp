@@ -154,6 +154,38 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
     }
 }
 
+// A behaviour that writes one trace line in its own start.
+class TracingStart : public eng::Script {
+  public:
+    static constexpr int kLine = __LINE__ + 1;
+    void init() override { engine().trace("the clock strikes"); }
+};
+
+TEST_F(StartUp, TheLogShowsWhereEachTraceLineWasIssued) {
+    start();
+    engine->scripts().behaviour<TracingStart>("tracingStart");
+    engine->setSceneData(66, R"({"behaviours": [{"name": "tracingStart"}]})");
+    ASSERT_TRUE(engine->enterScene(66));
+
+    // What the game recorded is the line alone.
+    EXPECT_EQ(platform.traces.back(), "the clock strikes");
+    std::ifstream log(fs::path(data.path()) / "swingmere.log");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(log, l);) lines.push_back(l);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "the clock strikes  [registry/start_up_test.cpp:" +
+                                std::to_string(TracingStart::kLine) +
+                                " {anonymous}::TracingStart::init]");
+    // The start-up's own lines name the start-up, the engine's the engine.
+    EXPECT_NE(lines.front().find("start-up: Swingmere, release mode off  [registry/my_assets.cpp:"),
+              std::string::npos)
+        << lines.front();
+    auto splash = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("scene start: 48 splash  [engine/engine.cpp:", 0) == 0;
+    });
+    EXPECT_NE(splash, lines.end());
+}
+
 // A behaviour that fails in its own start, after scheduling a task.
 class FailingStart : public eng::Script {
   public:
