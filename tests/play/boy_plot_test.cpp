@@ -2,7 +2,6 @@
 // first soldier handed over, his room left before the piano clue arrives and the clue given at
 // the next visit, then the second soldier and the medallion half while the father stays.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
@@ -25,37 +24,13 @@ std::string readFile(const std::string& path) {
 }
 
 // The binary plays the run once for every test of the suite.
-class BoyPlotRun : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) return;
-        dir = new testing_support::TempDir;
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/boy_plot.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --script '" + script + "' --dump '" +
-                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
-                                path("err.txt") + "'";
-        const int status = std::system(cmd.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(readFile(path("dump.jsonl")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(Json::parse(line, nullptr, false));
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-        dumps.clear();
-    }
-    void SetUp() override {
-        if (!dir) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        ASSERT_EQ(exitCode, 0) << readFile(path("err.txt"));
-        for (const Json& d : dumps) ASSERT_FALSE(d.is_discarded()) << "a dump line is not JSON";
-        ASSERT_EQ(dumps.size(), 11u) << "ten dump steps and the closing line";
-    }
-    static std::string path(const std::string& name) { return dir->path() + "/" + name; }
+class BoyPlotRun : public testing_support::ScriptRunSuite<BoyPlotRun> {
+  public:
+    static constexpr const char* kScript = "boy_plot.script";
+    static constexpr const char* kArgs = "";
+    static constexpr size_t kLines = 11;
 
+  protected:
     static const Json* firstActor(const Json& line, const std::string& name) {
         for (const Json& a : line["actors"])
             if (a["name"] == name) return &a;
@@ -67,10 +42,6 @@ class BoyPlotRun : public ::testing::Test {
     }
     static double key(size_t i) { return attrs(i)["objMap"]["tollard"]; }
     static std::vector<int> sounds(size_t i) { return dumps[i]["sounds"].get<std::vector<int>>(); }
-
-    static inline testing_support::TempDir* dir = nullptr;
-    static inline int exitCode = -1;
-    static inline std::vector<Json> dumps;
 };
 
 TEST_F(BoyPlotRun, TheFirstSoldierIsHandedOverAndItsGiftIsOwed) {

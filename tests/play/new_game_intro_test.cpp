@@ -2,7 +2,6 @@
 // title card, the founder's picture and the three narrated room copies in their order into the
 // first room, with the selection each leaves on the way.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
@@ -25,47 +24,19 @@ std::string readFile(const std::string& path) {
 }
 
 // The binary plays the intro once for every test of the suite.
-class NewGameIntro : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) return;
-        dir = new testing_support::TempDir;
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/new_game_intro.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --script '" + script + "' --dump '" +
-                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
-                                path("err.txt") + "'";
-        const int status = std::system(cmd.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(readFile(path("dump.jsonl")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(Json::parse(line, nullptr, false));
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-        dumps.clear();
-    }
-    void SetUp() override {
-        if (!dir) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        ASSERT_EQ(exitCode, 0) << readFile(path("err.txt"));
-        for (const Json& d : dumps) ASSERT_FALSE(d.is_discarded()) << "a dump line is not JSON";
-        ASSERT_EQ(dumps.size(), 17u) << "sixteen dump steps and the closing line";
-    }
-    static std::string path(const std::string& name) { return dir->path() + "/" + name; }
+class NewGameIntro : public testing_support::ScriptRunSuite<NewGameIntro> {
+  public:
+    static constexpr const char* kScript = "new_game_intro.script";
+    static constexpr const char* kArgs = "";
+    static constexpr size_t kLines = 17;
 
+  protected:
     static const Json* firstActor(const Json& line, const std::string& name) {
         for (const Json& a : line["actors"])
             if (a["name"] == name) return &a;
         return nullptr;
     }
     static std::string selez(size_t i) { return dumps[i]["attributes"]["SELEZ"]; }
-
-    static inline testing_support::TempDir* dir = nullptr;
-    static inline int exitCode = -1;
-    static inline std::vector<Json> dumps;
 };
 
 TEST_F(NewGameIntro, TheScenesFollowInTheirOrder) {

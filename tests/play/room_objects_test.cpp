@@ -2,7 +2,6 @@
 // binary: the crowbar on the kitchen manhole and the soldier under it, the hidden key on the
 // office cabinet and the kitchen key inside, and the beetle on the office painting.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
@@ -25,37 +24,13 @@ std::string readFile(const std::string& path) {
 }
 
 // The binary plays the script once for every test of the suite.
-class RoomObjectsRun : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) return;
-        dir = new testing_support::TempDir;
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/room_objects.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --script '" + script + "' --dump '" +
-                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
-                                path("err.txt") + "'";
-        const int status = std::system(cmd.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(readFile(path("dump.jsonl")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(Json::parse(line, nullptr, false));
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-        dumps.clear();
-    }
-    void SetUp() override {
-        if (!dir) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        ASSERT_EQ(exitCode, 0) << readFile(path("err.txt"));
-        for (const Json& d : dumps) ASSERT_FALSE(d.is_discarded()) << "a dump line is not JSON";
-        ASSERT_EQ(dumps.size(), 9u) << "eight dump steps and the closing line";
-    }
-    static std::string path(const std::string& name) { return dir->path() + "/" + name; }
+class RoomObjectsRun : public testing_support::ScriptRunSuite<RoomObjectsRun> {
+  public:
+    static constexpr const char* kScript = "room_objects.script";
+    static constexpr const char* kArgs = "";
+    static constexpr size_t kLines = 9;
 
+  protected:
     // The first live actor of a type name in a state line; null JSON when there is none.
     static Json actorNamed(const Json& line, const std::string& name) {
         for (const Json& a : line["actors"])
@@ -69,10 +44,6 @@ class RoomObjectsRun : public ::testing::Test {
     static std::vector<int> sounds(const Json& line) {
         return line["sounds"].get<std::vector<int>>();
     }
-
-    static inline testing_support::TempDir* dir = nullptr;
-    static inline int exitCode = -1;
-    static inline std::vector<Json> dumps;
 };
 
 TEST_F(RoomObjectsRun, KitchenThenOffice) {

@@ -4,7 +4,6 @@
 // to the closing frame and back to the menu. The script numbers its dumps D1, D2, ...; the
 // tables below name them so.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
@@ -43,37 +42,13 @@ constexpr int kMostGames = 20;  // the tic-tac-toe games the script offers the f
 
 // The suite name ends in "Slow": CTest labels its tests "slow", and the sanitizer pass leaves them
 // out.
-class EpisodeWalkthroughSlow : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) return;
-        dir = new testing_support::TempDir;
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/walkthrough.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --lang en --script '" + script + "' --dump '" +
-                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
-                                path("err.txt") + "'";
-        const int status = std::system(cmd.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(readFile(path("dump.jsonl")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(Json::parse(line, nullptr, false));
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-        dumps.clear();
-    }
-    void SetUp() override {
-        if (!dir) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        ASSERT_EQ(exitCode, 0) << readFile(path("err.txt"));
-        for (const Json& d : dumps) ASSERT_FALSE(d.is_discarded()) << "a dump line is not JSON";
-        ASSERT_EQ(dumps.size(), kDumps + 1) << "the script's dumps and the closing line";
-    }
-    static std::string path(const std::string& name) { return dir->path() + "/" + name; }
+class EpisodeWalkthroughSlow : public testing_support::ScriptRunSuite<EpisodeWalkthroughSlow> {
+  public:
+    static constexpr const char* kScript = "walkthrough.script";
+    static constexpr const char* kArgs = "--lang en";
+    static constexpr size_t kLines = kDumps + 1;
 
+  protected:
     // Dump Dn of the script.
     static const Json& at(int n) { return dumps.at(size_t(n - 1)); }
     static const Json& objMap(int n) { return at(n)["attributes"]["objMap"]; }
@@ -95,10 +70,6 @@ class EpisodeWalkthroughSlow : public ::testing::Test {
             }
         return out;
     }
-
-    static inline testing_support::TempDir* dir = nullptr;
-    static inline int exitCode = -1;
-    static inline std::vector<Json> dumps;
 };
 
 TEST_F(EpisodeWalkthroughSlow, PlaysThroughWithoutAnErrorInEnglish) {
