@@ -3,6 +3,7 @@
 #include "core/give_item.h"
 #include "engine/engine.h"
 #include "library/sibling_keys.h"
+#include "library/swap_selection.h"
 
 namespace library {
 
@@ -14,8 +15,6 @@ constexpr int kClickSound = 380;
 constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
-constexpr plat::Color kRed{255, 0, 0, 255};
-constexpr double kTintStrength = 0.75;
 
 struct Cell {
     double x, y;
@@ -47,35 +46,7 @@ void SwitchB::tap() {
     eng::Actor* piece = actor();
     if (!piece) return;
     engine().playSound(kClickSound);
-    if (!ready.boolean() && !sel.boolean()) {
-        piece->setTint(kRed, kTintStrength);
-        setOnEvery(scene(), kPiece, kScript, "ready", true);
-        setOnEvery(scene(), kPiece, kScript, "me", self());
-        sel = true;
-        ready = false;
-    } else if (!ready.boolean()) {
-        sel = false;
-        piece->clearFilters();
-        setOnEvery(scene(), kPiece, kScript, "sel", false);
-        setOnEvery(scene(), kPiece, kScript, "ready", false);
-        sendToEvery(scene(), kPiece, kScript, "reset");
-    } else {
-        xx = piece->x();
-        yy = piece->y();
-        if (eng::Actor* selected = me.actor().get()) {
-            piece->setXY(selected->x(), selected->y());
-            selected->setXY(xx.number(), yy.number());
-        }
-        for (const eng::ActorRef& ref : scene().actorsOfType(kPiece)) {
-            eng::Actor* p = ref.get();
-            if (!p) continue;
-            p->setAttribute(kScript, "ready", false);
-            p->setAttribute(kScript, "sel", false);
-            p->sendEvent(kScript, "reset");
-            p->clearFilters();
-        }
-        me = self();
-    }
+    swapPress(scene(), *piece, self(), kPiece, kScript, {ready, sel, me, xx, yy});
     for (const eng::ActorRef& ref : scene().actorsOfType(kPiece))
         if (ref && eng::looseEq(ref->getAttribute(kScript, "anim"), eng::Value("1")))
             ref->sendEvent(kScript, "check");

@@ -3,6 +3,7 @@
 #include "core/give_item.h"
 #include "engine/engine.h"
 #include "library/sibling_keys.h"
+#include "library/swap_selection.h"
 
 namespace library {
 
@@ -14,8 +15,6 @@ constexpr int kClickSound = 380;
 constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
-constexpr plat::Color kRed{255, 0, 0, 255};
-constexpr double kTintStrength = 0.75;
 // Home x of die k at index k - 1 (y is not tested): dice 5, 4, 2, 3, 1 from the left.
 constexpr double kHomeX[5] = {262, 158, 210, 106, 54};
 // The faces after the solution, die k at index k - 1; die 4 is gone.
@@ -53,35 +52,7 @@ void SwitchBdadi::press() {
     eng::Actor* die = actor();
     if (!die) return;
     engine().playSound(kClickSound);
-    if (!ready.boolean() && !sel.boolean()) {
-        die->setTint(kRed, kTintStrength);
-        setOnEvery(scene(), kDie, kScript, "ready", true);
-        setOnEvery(scene(), kDie, kScript, "me", self());
-        sel = true;
-        ready = false;
-    } else if (!ready.boolean()) {
-        sel = false;
-        die->clearFilters();
-        setOnEvery(scene(), kDie, kScript, "sel", false);
-        setOnEvery(scene(), kDie, kScript, "ready", false);
-        sendToEvery(scene(), kDie, kScript, "reset");
-    } else {
-        xx = die->x();
-        yy = die->y();
-        if (eng::Actor* selected = me.actor().get()) {
-            die->setXY(selected->x(), selected->y());
-            selected->setXY(xx.number(), yy.number());
-        }
-        for (const eng::ActorRef& ref : scene().actorsOfType(kDie)) {
-            eng::Actor* d = ref.get();
-            if (!d) continue;
-            d->setAttribute(kScript, "ready", false);
-            d->setAttribute(kScript, "sel", false);
-            d->sendEvent(kScript, "reset");
-            d->clearFilters();
-        }
-        me = self();
-    }
+    swapPress(scene(), *die, self(), kDie, kScript, {ready, sel, me, xx, yy});
     // To every script of die 1; only its `check` tests.
     for (const eng::ActorRef& ref : scene().actorsOfType(kDie))
         if (ref && numberOf(ref->getAttribute(kScript, "anim")) == 1) ref->sendEventToAll("check");
