@@ -28,6 +28,9 @@ bool stateIs(eng::Engine& engine, double state) {
 
 void ActorEvents_963::init() {
     me = self();
+    // A card pressed before the room's autosave leaves a save at 2 with this scene to continue
+    // in; the draw it began is gone, so it starts afresh as from 3.
+    if (stateIs(engine(), 2)) setKey(engine(), kKey, eng::Value(3));
     onMouse([this](int state) {
         if (state == 3) press();
     });
