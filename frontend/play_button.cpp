@@ -28,7 +28,9 @@ bool continuesSavedGame(eng::Engine& engine) {
 void ActorEvents_966::init() {
     testoL = core::readRows(engine(), core::objectNameFile(engine()));
     t = core::drawableRow(testoL, 14);
-    after(50, [this] { load(); });
+    after(50, [this] {
+        if (!loaded_) load();
+    });
     onMouse([this](int state) {
         if (state == 3) press();
     });
@@ -36,6 +38,7 @@ void ActorEvents_966::init() {
 }
 
 void ActorEvents_966::load() {
+    loaded_ = true;
     core::loadGame(engine());
     after(100, [this] {
         if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
@@ -50,6 +53,9 @@ void ActorEvents_966::load() {
 void ActorEvents_966::press() {
     concounter = double(livePanels(scene()));
     if (concounter.number() > 0) return;
+    // A press before the load would decide on what the run held before it, and the load would
+    // then bring the old save back into the game just chosen.
+    if (!loaded_) load();
     if (continuesSavedGame(engine())) {
         engine().playSound(kClick);
         const std::string room = game("LOCtollard").text();

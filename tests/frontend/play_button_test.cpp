@@ -180,12 +180,46 @@ TEST_F(Play, OtherSelectionsComeBackFromTheSave) {
     EXPECT_EQ(attr("SELEZ").text(), "chiaveSEL");
 }
 
-TEST_F(Play, PressBeforeTheLoadDecidesOnTheAttributesAsTheyStand) {
-    writeSlot(R"({"objMap": {"load": 1}, "LOCtollard": "corridoio2"})");
+struct EarlyPressCase {
+    const char* name;
+    const char* slot;  // "" for an empty slot
+    int target;
+    double tollard;
+    size_t held;
+};
+
+class PlayBeforeTheLoad : public Play, public ::testing::WithParamInterface<EarlyPressCase> {};
+
+// A press in the menu's first frame, before the load task: the load runs at once and the press
+// decides on what it brought; the task due at 50 ms then loads nothing over the choice.
+TEST_P(PlayBeforeTheLoad, LoadsFirstAndTheLoadNeverRunsAfterThePress) {
+    const EarlyPressCase& c = GetParam();
+    if (*c.slot) writeSlot(c.slot);
     enterMenu();
+    ASSERT_LT(scene()->elapsedMs(), 50);
     pressActor(966);
-    expectSwitch(63, 0.2, 0.2);
+    if (c.target == 63)
+        expectSwitch(63, 0.2, 0.2);
+    else
+        expectSwitch(c.target, 0.3, 0.5);
+    advanceMs(100);  // past the load task's time
+    EXPECT_EQ(objMap("tollard").number(), c.tollard);
+    EXPECT_EQ(attr("inventariotollard").list()->size(), c.held);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, PlayBeforeTheLoad,
+    ::testing::Values(
+        EarlyPressCase{"SavedGameContinues",
+                       R"({"objMap": {"load": 1, "tollard": 3}, "LOCtollard": "corridoio2",
+                           "inventariotollard": ["chiave", "medCAM1"]})",
+                       89, 3, 2},
+        EarlyPressCase{"AfterResetANewGame",
+                       R"({"objMap": {"load": 0, "tollard": -5}, "LOCtollard": "0",
+                           "inventariotollard": ["chiave"]})",
+                       63, 8, 0},
+        EarlyPressCase{"NoSaveANewGame", "", 63, 8, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Play, LabelFollowsTheLanguageBeforeTheLoad) {
     writeSlot(R"({"LENGUAGE": "IT"})");
