@@ -10,6 +10,7 @@
 #include "frontend/language_button.h"
 #include "frontend/new_game_table.h"
 #include "frontend/panel_guard.h"
+#include "frontend/sound_switch.h"
 
 namespace frontend {
 
@@ -40,6 +41,9 @@ void ActorEvents_966::init() {
 void ActorEvents_966::load() {
     loaded_ = true;
     core::loadGame(engine());
+    // A SOUND false brought from the save would otherwise show on the switches while everything
+    // plays at full volume.
+    followSoundSetting(scene());
     after(100, [this] {
         if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
             showLanguageOnButtons(scene());
