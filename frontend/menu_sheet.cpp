@@ -8,6 +8,10 @@
 
 namespace frontend {
 
+namespace {
+constexpr int kTitleLayer = 0;  // "decor", which holds the title picture
+}  // namespace
+
 void SceneEvents_10::init() {
     eng::Value& keepMusic = game("MMusic");
     if (eng::looseEq(keepMusic, eng::Value(true))) {
@@ -17,7 +21,9 @@ void SceneEvents_10::init() {
         engine().loopSound(1021);
     }
     after(100, [this] { readTitle(); });
-    onDraw([this](eng::Graphics& g) { draw(g); });
+    // Over the title picture (layer 0) and under the buttons and the front layer, where the
+    // Reset confirmation panel covers it.
+    onDrawLayer(kTitleLayer, [this](eng::Graphics& g) { draw(g); });
     onKey("BackB", [](bool) {});  // the back key does nothing in the menu
 }
 
