@@ -9,7 +9,7 @@ bool stateIs(eng::Engine& engine, const std::string& key, int state) {
 }
 
 double stateNumber(eng::Engine& engine, const std::string& key) {
-    return core::objMapEntry(engine, key).number();  // unset reads 0
+    return core::objMapEntry(engine, key).leadingNumber();  // unset reads 0
 }
 
 std::string stateLook(eng::Engine& engine, const std::string& key) {

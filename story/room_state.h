@@ -10,7 +10,8 @@ namespace story {
 
 // objMap[key] loosely equal to `state` (an absent key equals nothing).
 bool stateIs(eng::Engine& engine, const std::string& key, int state);
-// objMap[key] read as a number: an absent key counts 0, a text is read as a decimal number.
+// objMap[key] read as a number: an absent key counts 0, a text gives the decimal number it
+// begins with ("3x" is 3), NaN when it begins with none ("" too).
 double stateNumber(eng::Engine& engine, const std::string& key);
 // The look named after objMap[key]: its text ("3" for the number 3 and for the text "3").
 std::string stateLook(eng::Engine& engine, const std::string& key);
