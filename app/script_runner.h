@@ -29,18 +29,8 @@ class TestPlatform;
 namespace app {
 
 struct ScriptStep {
-    enum class Kind {
-        Wait,
-        Frames,
-        Press,
-        Release,
-        Click,
-        Tap,
-        Goto,
-        Set,
-        Dump,
-        Shot
-    } kind = Kind::Dump;
+    enum class Kind { Wait, Frames, Press, Release, Click, Tap, Goto, Set, Dump, Shot };
+    Kind kind = Kind::Dump;
     int line = 0;
     double x = 0, y = 0;  // press, release, click; wait: x is the milliseconds
     long count = 0;       // frames; tap: which actor, from 1
