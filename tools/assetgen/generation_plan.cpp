@@ -22,7 +22,7 @@ const std::string kData = "assets/data/";
 
 TextPainter& Workbench::labels() {
     if (!labels_) labels_ = std::make_unique<TextPainter>(
-        std::vector<std::string>{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "NanumGothic.ttf"});
+        std::vector<std::string>{"DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "NanumGothic.ttf"});
     return *labels_;
 }
 

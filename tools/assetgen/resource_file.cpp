@@ -45,6 +45,7 @@ AnimationSpec animationOf(const json& a) {
     s.height = a.at("height").get<int>();
     if (s.width <= 0 || s.height <= 0) throw std::runtime_error("animation size must be positive");
     s.round = a.value("outline", "box") == "round";
+    s.bare = a.value("outline", "box") == "none";
     s.inset = rectField(a, "inset");
     s.labelBox = rectField(a, "labelBox");
     s.marks = marksOf(a);
@@ -66,6 +67,8 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         try {
             sp.kind = s.at("kind").get<std::string>();
             if (s.contains("color")) sp.colour = parseColour(s.at("color").get<std::string>(), Rgba{});
+            sp.drawScale = s.value("drawScale", 1.0);
+            if (!(sp.drawScale > 0 && sp.drawScale <= 1)) throw std::runtime_error("drawScale must be in (0, 1]");
             for (const auto& a : s.at("animations")) sp.animations.push_back(animationOf(a));
         } catch (const std::exception& e) {
             throw std::runtime_error("sprite " + std::to_string(sp.id) + ": " + e.what());
