@@ -62,6 +62,13 @@ TEST(PictureLabels, EveryLabelOfTheShippedPicturesReadsAtTheSizeTheGameDrawsIt) 
             for (const DrawnLabel& d : drawn)
                 EXPECT_TRUE(readable(d, s.drawScale)) << fault(where, d, s.drawScale);
         }
+    for (const HostPictureSpec& h : res.hostPictures) {
+        drawn.clear();
+        paintAnimation(h.look, h.look.animations.front(), 0, bench.labels());
+        labels += int(drawn.size());
+        for (const DrawnLabel& d : drawn)
+            EXPECT_TRUE(readable(d, 1)) << fault("host picture " + h.name, d, 1);
+    }
     for (const BackgroundSpec& b : res.backgrounds) {
         drawn.clear();
         paintBackground(b, bench.labels());

@@ -54,6 +54,13 @@ std::vector<Job> planGeneration(const ResourceFile& res) {
                             }});
         }
     }
+    for (const HostPictureSpec& h : res.hostPictures) {
+        jobs.push_back({"host picture " + h.name, [h](Workbench& w) {
+                            return std::vector<OutputFile>{
+                                {kGraphics + "host-" + h.name + ".png",
+                                 encodePng(paintAnimation(h.look, h.look.animations.front(), 0, w.labels()))}};
+                        }});
+    }
     for (const TilesetSpec& t : res.tilesets) {
         jobs.push_back({"tileset " + std::to_string(t.id), [t](Workbench& w) {
                             return std::vector<OutputFile>{{kGraphics + "tileset-" + std::to_string(t.id) + ".png",
@@ -83,7 +90,7 @@ std::vector<std::string> generatedFolders() {
 }
 
 bool isGeneratedName(const std::string& folder, const std::string& fileName) {
-    static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
+    static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+|host-\w+)\.png|font-\d+\.fnt)");
     static const std::regex sound(R"(sound-\d+\.mp3)");
     if (folder == kGraphics) return std::regex_match(fileName, graphics);
     if (folder == kSfx || folder == kMusic) return std::regex_match(fileName, sound);

@@ -75,6 +75,20 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         }
         r.sprites.push_back(std::move(sp));
     }
+    for (const auto& h : doc.value("hostPictures", json::array())) {
+        HostPictureSpec hp;
+        hp.name = h.at("name").get<std::string>();
+        try {
+            hp.look.kind = h.value("kind", "button");
+            if (h.contains("color")) hp.look.colour = parseColour(h.at("color").get<std::string>(), Rgba{});
+            json anim = h;
+            anim["id"] = 0;
+            hp.look.animations.push_back(animationOf(anim));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("host picture " + hp.name + ": " + e.what());
+        }
+        r.hostPictures.push_back(std::move(hp));
+    }
     for (const auto& b : doc.at("backgrounds")) {
         BackgroundSpec bg;
         bg.id = b.at("id").get<int>();

@@ -72,8 +72,16 @@ struct SoundSpec {
     std::string role;
 };
 
+// A picture of the wrapper's host (its strip's link clips, the stand-in advertisement), written
+// as host-<name>.png beside the game's pictures.
+struct HostPictureSpec {
+    std::string name;
+    SpriteSpec look;  // one animation
+};
+
 struct ResourceFile {
     std::vector<SpriteSpec> sprites;
+    std::vector<HostPictureSpec> hostPictures;
     std::vector<BackgroundSpec> backgrounds;
     std::vector<FontSpec> fonts;
     std::vector<TilesetSpec> tilesets;
