@@ -28,7 +28,8 @@ bool LinkClips::pointerDown(double x, double y, plat::Platform& runtime) const {
 }
 
 void LinkClips::loadPictures(plat::Platform& runtime) {
-    for (size_t i = 0; i < clips_.size(); ++i) pictures_[i] = loadHostPicture(runtime, clips_[i].name);
+    for (size_t i = 0; i < clips_.size(); ++i)
+        pictures_[i] = loadHostPicture(runtime, clips_[i].name);
 }
 
 void LinkClips::draw(plat::DisplayList& list) const {
@@ -36,7 +37,8 @@ void LinkClips::draw(plat::DisplayList& list) const {
     for (size_t i = 0; i < clips_.size(); ++i) {
         const LinkClip& clip = clips_[i];
         if (pictures_[i]) {
-            list.items.push_back(hostPictureItem(plat::Drawer{-1, clip.name}, pictures_[i], clip.rect));
+            list.items.push_back(
+                hostPictureItem(plat::Drawer{-1, clip.name}, pictures_[i], clip.rect));
             continue;
         }
         plat::ShapeItem s;
