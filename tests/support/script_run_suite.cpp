@@ -18,7 +18,9 @@ std::string readFile(const std::string& path) {
 
 ScriptRun playScript(const std::string& bin, const std::string& script, const std::string& args,
                      const std::string& dir) {
-    const std::string scriptPath = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/" + script;
+    const std::string scriptPath =
+        script.starts_with('/') ? script
+                                : std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/" + script;
     const std::string dump = dir + "/dump.jsonl", err = dir + "/err.txt";
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '";
     cmd += bin;
