@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // A picture is blank when (nearly) one colour fills it, as a stage that drew nothing would be.
 std::string blankness(const plat::Image& image) {
     std::unordered_map<std::uint32_t, int> counts;
@@ -43,8 +36,8 @@ TEST(WalkthroughPicturesSlow, EverySceneAlongTheWalkthroughIsPicturedAndNoPictur
     const char* bin = std::getenv("SWINGMERE_BIN");
     if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
     testing_support::TempDir dir;
-    std::istringstream walkthrough(
-        readFile(std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/walkthrough.script"));
+    std::istringstream walkthrough(testing_support::readFile(std::string(SWINGMERE_SOURCE_ROOT) +
+                                                             "/tests/play/walkthrough.script"));
     std::ofstream shots(dir.path() + "/shots.script");
     int pictures = 0;
     for (std::string line; std::getline(walkthrough, line);) {

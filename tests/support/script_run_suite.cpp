@@ -7,14 +7,12 @@
 
 namespace testing_support {
 
-namespace {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
 ScriptRun playScript(const std::string& bin, const std::string& script, const std::string& args,
                      const std::string& dir) {
