@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays tests/play/walkthrough.script headless and writes a picture of the stage at each of its
-# dump steps (D1.png, D2.png, ... as the script numbers them), so anyone can look at the whole
-# game without a window:
+# dump steps (D1.png, D2.png, ... as the script numbers them) and one of the menu's Reset panel
+# (reset-panel.png), so anyone can look at the whole game without a window:
 #   scripts/screenshots.sh [OUT_DIR [LANG...]]
 # OUT_DIR defaults to build/screenshots, the languages to en es fr it ru (one folder each).
 # Uses build/app/swingmere (or $SWINGMERE_BIN), building it first when it is missing.
@@ -30,5 +30,11 @@ for lang in "${langs[@]}"; do
   rm -rf "$work/data-$lang"
   env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --lang "$lang" --script "$work/shots-$lang.script" \
     --dump "$dir/dumps.jsonl" --data-dir "$work/data-$lang" 2>"$dir/trace.txt"
-  echo "$lang: $(ls "$dir"/D*.png | wc -l) pictures in $dir"
+  # The Reset panel, which the walkthrough never opens: a menu once a game has been started.
+  printf 'wait 4910\nset objMap.load 1\ngoto menu\nwait 500\ntap newgame\nwait 600\nshot %s\n' \
+    "$dir/reset-panel.png" >"$work/reset-$lang.script"
+  rm -rf "$work/data-$lang"
+  env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --lang "$lang" --script "$work/reset-$lang.script" \
+    --dump /dev/null --data-dir "$work/data-$lang" 2>/dev/null
+  echo "$lang: $(ls "$dir"/*.png | wc -l) pictures in $dir"
 done
