@@ -21,6 +21,14 @@ constexpr double kRightArrowX = 740, kLeftArrowX = 0, kArrowY = 55;
 const Rect kOptionsButton{25, 0, 50, 50};
 const Rect kCaption{70, 4, 170, 36};
 
+// Objects the story lifts out of the way: how far each rises (the kitchen hatch to y 50, the
+// manhole to y 282), so that nothing is written where they end up.
+double rise(int type) {
+    if (type == 927) return 39;
+    if (type == 929) return 31;
+    return 0;
+}
+
 // The axis-aligned box of a w x h picture at (x, y), scaled and turned about its centre.
 Rect placedBox(double x, double y, double w, double h, double sx, double sy, double degrees) {
     const double cx = x + w / 2, cy = y + h / 2;
@@ -70,10 +78,13 @@ std::vector<SceneLayout> readSceneLayouts(const std::filesystem::path& folder,
                     x = type == kRightArrow ? kRightArrowX : kLeftArrowX;
                     y = kArrowY;
                 }
-                for (const AnimationSpec& anim : it->second->animations)
-                    layout.covered.push_back(
-                        placedBox(x, y, anim.width, anim.height, a.value("scaleX", 1.0),
-                                  a.value("scaleY", 1.0), a.value("angle", 0.0)));
+                for (const AnimationSpec& anim : it->second->animations) {
+                    Rect box = placedBox(x, y, anim.width, anim.height, a.value("scaleX", 1.0),
+                                         a.value("scaleY", 1.0), a.value("angle", 0.0));
+                    box.y -= rise(type);
+                    box.h += rise(type);
+                    layout.covered.push_back(box);
+                }
             }
             out.push_back(std::move(layout));
         } catch (const std::exception& e) {
