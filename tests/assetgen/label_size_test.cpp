@@ -79,6 +79,34 @@ TEST(PictureLabels, EveryLabelOfTheShippedPicturesReadsAtTheSizeTheGameDrawsIt) 
     EXPECT_GT(labels, 200);  // the pictures were painted with their labels
 }
 
+// A room's name plaque goes where none of the actors its scenes place (in any of their looks)
+// would hide it.
+TEST(PictureLabels, NoPlacedActorCoversARoomsNamePlaque) {
+    const ResourceFile res = shippedResources();
+    Workbench bench;
+    std::vector<DrawnLabel> drawn;
+    bench.labels().recordInto(&drawn);
+    int plaques = 0;
+    for (const BackgroundSpec& b : res.backgrounds) {
+        const std::string name = b.label.substr(0, b.label.find('\n'));
+        if (name.empty() || b.covered.empty()) continue;
+        drawn.clear();
+        paintBackground(b, bench.labels());
+        for (const DrawnLabel& d : drawn) {
+            if (d.text != name) continue;
+            ++plaques;
+            for (const Rect& c : b.covered) {
+                const bool overlaps = d.box.x < c.x + c.w && c.x < d.box.x + d.box.w &&
+                                      d.box.y < c.y + c.h && c.y < d.box.y + d.box.h;
+                EXPECT_FALSE(overlaps)
+                    << "background " << b.id << ": \"" << name << "\" at (" << d.box.x << ","
+                    << d.box.y << ") under an actor at (" << c.x << "," << c.y << ")";
+            }
+        }
+    }
+    EXPECT_GE(plaques, 5);  // office, murder room, music room, kitchen, cellar
+}
+
 TEST(PictureLabels, ALongLabelOnAShrunkPictureWrapsBeforeItShrinks) {
     SpriteSpec slot;
     slot.id = 1;

@@ -102,7 +102,7 @@ int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& 
                             int minSize) {
     if (text.empty()) return 0;
     if (box.w < 4 || box.h < 4) {
-        if (record_) record_->push_back(DrawnLabel{text, 0, 0, false});
+        if (record_) record_->push_back(DrawnLabel{text, 0, 0, false, box});
         return 0;
     }
     std::u32string u;
@@ -129,7 +129,7 @@ int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& 
         bool fits = false;
         lines = wrap(u, size, box.w, fits);
     }
-    if (record_) record_->push_back(DrawnLabel{text, size, letterHeight(size), fitted});
+    if (record_) record_->push_back(DrawnLabel{text, size, letterHeight(size), fitted, box});
     setSize(size);
     FT_Face main = faces_.front();
     double asc = main->size->metrics.ascender / 64.0;

@@ -20,6 +20,7 @@ struct DrawnLabel {
     int size = 0;             // pixel size of the face
     double letterHeight = 0;  // height of a capital letter
     bool fits = false;        // false: clipped to its box at the smallest size allowed
+    Rect box;                 // where it was written
 };
 
 class TextPainter {
