@@ -3,7 +3,7 @@
 namespace wrapper {
 
 plat::ImagePtr loadHostPicture(plat::Platform& runtime, const std::string& name) {
-    return runtime.loadImage("assets/graphics/1x/host-" + name + ".png");
+    return runtime.loadImage("assets/host/" + name + ".png");
 }
 
 plat::DrawItem hostPictureItem(const plat::Drawer& drawer, const plat::ImagePtr& picture,

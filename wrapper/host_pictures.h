@@ -1,6 +1,6 @@
 #pragma once
 // The host's own pictures (its strip's link clips, the stand-in advertisement), made by the asset
-// generator beside the game's pictures as assets/graphics/1x/host-<name>.png.
+// generator as assets/host/<name>.png, apart from the game's pictures.
 #include <string>
 
 #include "platform/display_list.h"

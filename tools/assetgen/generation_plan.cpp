@@ -18,6 +18,8 @@ const std::string kGraphics = "assets/graphics/1x/";
 const std::string kSfx = "assets/sfx/";
 const std::string kMusic = "assets/music/";
 const std::string kData = "assets/data/";
+// The wrapper's host keeps its own pictures apart from the game's listed ones.
+const std::string kHost = "assets/host/";
 }  // namespace
 
 TextPainter& Workbench::labels() {
@@ -57,7 +59,7 @@ std::vector<Job> planGeneration(const ResourceFile& res) {
     for (const HostPictureSpec& h : res.hostPictures) {
         jobs.push_back({"host picture " + h.name, [h](Workbench& w) {
                             return std::vector<OutputFile>{
-                                {kGraphics + "host-" + h.name + ".png",
+                                {kHost + h.name + ".png",
                                  encodePng(paintAnimation(h.look, h.look.animations.front(), 0, w.labels()))}};
                         }});
     }
@@ -86,14 +88,16 @@ std::vector<Job> planGeneration(const ResourceFile& res) {
 }
 
 std::vector<std::string> generatedFolders() {
-    return {kGraphics, kSfx, kMusic};
+    return {kGraphics, kSfx, kMusic, kHost};
 }
 
 bool isGeneratedName(const std::string& folder, const std::string& fileName) {
-    static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+|host-\w+)\.png|font-\d+\.fnt)");
+    static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
     static const std::regex sound(R"(sound-\d+\.mp3)");
+    static const std::regex host(R"(\w+\.png)");
     if (folder == kGraphics) return std::regex_match(fileName, graphics);
     if (folder == kSfx || folder == kMusic) return std::regex_match(fileName, sound);
+    if (folder == kHost) return std::regex_match(fileName, host);
     return false;
 }
 

@@ -73,7 +73,7 @@ struct SoundSpec {
 };
 
 // A picture of the wrapper's host (its strip's link clips, the stand-in advertisement), written
-// as host-<name>.png beside the game's pictures.
+// as assets/host/<name>.png, apart from the game's pictures.
 struct HostPictureSpec {
     std::string name;
     SpriteSpec look;  // one animation
