@@ -10,6 +10,7 @@
 
 #include "app/simulated_play.h"
 #include "engine/engine.h"
+#include "platform/sdl/screenshot.h"
 #include "platform/test/test_platform.h"
 
 namespace app {
@@ -154,6 +155,10 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         } else if (cmd == "dump") {
             s.kind = ScriptStep::Kind::Dump;
             if (w.size() != 1) return fail("dump takes nothing");
+        } else if (cmd == "shot") {
+            s.kind = ScriptStep::Kind::Shot;
+            if (w.size() != 2) return fail("shot takes one file name");
+            s.name = w[1];
         } else {
             return fail("unknown step '" + cmd + "'");
         }
@@ -260,6 +265,14 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
         case K::Dump:
             out_ << stateLine() << '\n' << std::flush;
             return true;
+        case K::Shot:
+            // The stage as the last frame left it, drawn as the window would show it.
+            if (!plat::sdl::writeStagePng(engine_.displayList(), s.name, error)) {
+                error = "cannot write the picture: " + error;
+                pictureFailed_ = true;
+                return false;
+            }
+            return true;
     }
     return true;
 }
@@ -358,7 +371,7 @@ int runScript(eng::Engine& engine, plat::TestPlatform& platform,
     ScriptRunner runner(engine, platform, out);
     if (!runner.run(steps, error)) {
         std::cerr << "swingmere: " << scriptPath << ": " << error << '\n';
-        return 2;
+        return runner.pictureFailed() ? 1 : 2;
     }
     if (!out) {
         std::cerr << "swingmere: cannot write the script's output\n";

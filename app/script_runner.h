@@ -12,6 +12,7 @@
 //   goto SCENE         build the scene (id or name) at once, without fades
 //   set ATTR JSON      set a game attribute, or objMap.KEY inside the objMap map
 //   dump               write the state line
+//   shot FILE          write the stage as an 800x480 PNG
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
 #include <iosfwd>
@@ -28,11 +29,12 @@ class TestPlatform;
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Press, Release, Click, Tap, Goto, Set, Dump } kind = Kind::Dump;
+    enum class Kind { Wait, Frames, Press, Release, Click, Tap, Goto, Set, Dump, Shot };
+    Kind kind = Kind::Dump;
     int line = 0;
     double x = 0, y = 0;  // press, release, click; wait: x is the milliseconds
     long count = 0;       // frames; tap: which actor, from 1
-    std::string name;     // tap: actor type; goto: scene; set: attribute
+    std::string name;     // tap: actor type; goto: scene; set: attribute; shot: the file
     std::string json;     // set: the value
 };
 
@@ -45,12 +47,15 @@ class ScriptRunner {
     ScriptRunner(eng::Engine& engine, plat::TestPlatform& platform, std::ostream& out);
 
     // Runs every step, then writes the final line. False with "line N: ..." in `error` when a
-    // step cannot be carried out (no such scene or actor).
+    // step cannot be carried out (no such scene or actor, a picture that cannot be written).
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
 
     // The state line: time, scene, game attributes, live actors and what was played, opened
     // and traced since the previous line.
     std::string stateLine();
+
+    // Whether the run stopped because a `shot` could not be written.
+    bool pictureFailed() const { return pictureFailed_; }
 
   private:
     bool step(const ScriptStep& s, std::string& error);
@@ -61,14 +66,15 @@ class ScriptRunner {
     plat::TestPlatform& platform_;
     std::ostream& out_;
     size_t soundsSeen_ = 0, urlsSeen_ = 0, tracesSeen_ = 0;
+    bool pictureFailed_ = false;
 };
 
 // Reads and parses a script file; false with the file, line and fault in `error`.
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);
 
 // `swingmere --script FILE [--dump FILE]` once the game runs: the lines go to dumpPath or to
-// standard output. Returns the exit code: 0 done, 1 the output could not be written, 2 a step
-// that could not be carried out.
+// standard output. Returns the exit code: 0 done, 1 the output or a `shot` picture could not be
+// written, 2 a step that could not be carried out.
 int runScript(eng::Engine& engine, plat::TestPlatform& platform,
               const std::vector<ScriptStep>& steps, const std::string& scriptPath,
               const std::string& dumpPath);

@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-nanum
+  libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
 )
 
 # Install only the packages that are absent, so a prepared machine does no work.

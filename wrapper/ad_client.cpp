@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "wrapper/host_layout.h"
+#include "wrapper/host_pictures.h"
 
 namespace wrapper {
 
@@ -34,6 +35,7 @@ void AdClient::show() {
     waiting_ = false;
     showing_ = true;
     ++shows_;
+    if (!card_) card_ = loadHostPicture(runtime_, "advertisement");
     emit(AdEvent::ScreenPresented);
 }
 
@@ -112,11 +114,15 @@ void AdClient::draw(plat::DisplayList& list) const {
     };
     const Rect card{150, 90, 500, 340};
     rect(plat::Shape::Rect, {0, 0, kWindowWidth, kWindowHeight}, {16, 16, 24, 235}, true);
-    rect(plat::Shape::RoundRect, card, {236, 236, 242, 255}, true);
+    if (card_) {
+        // The card says what it is and has its close cross; a press anywhere closes it.
+        list.items.push_back(hostPictureItem(drawer, card_, card));
+    } else {
+        rect(plat::Shape::RoundRect, card, {236, 236, 242, 255}, true);
+        line(606, 110, 630, 134);
+        line(630, 110, 606, 134);
+    }
     rect(plat::Shape::RoundRect, card, {250, 190, 40, 255}, false);
-    // A close cross in the corner: a press anywhere closes the placeholder.
-    line(606, 110, 630, 134);
-    line(630, 110, 606, 134);
 }
 
 }  // namespace wrapper

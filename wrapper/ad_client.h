@@ -77,6 +77,7 @@ class AdClient {
     std::deque<AdEvent> events_;
     bool waiting_ = false;
     bool showing_ = false;
+    plat::ImagePtr card_;  // the labelled card, loaded at the first show
     int inits_ = 0, loads_ = 0, shows_ = 0;
     std::string lastLoadUnit_;
 };

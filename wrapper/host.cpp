@@ -57,6 +57,7 @@ void Host::start() {
     monitor_.start(settings_.probeAddress, [this](bool reachable) { checkHTTP(reachable); });
     startAdClient();
     startPushClient();
+    links_.loadPictures(runtime_);
 
     // The first frame.
     runtime_.setScaleMode(plat::ScaleMode::ExactFit);

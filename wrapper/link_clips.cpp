@@ -1,5 +1,7 @@
 #include "wrapper/link_clips.h"
 
+#include "wrapper/host_pictures.h"
+
 namespace wrapper {
 
 namespace {
@@ -25,10 +27,20 @@ bool LinkClips::pointerDown(double x, double y, plat::Platform& runtime) const {
     return false;
 }
 
+void LinkClips::loadPictures(plat::Platform& runtime) {
+    for (size_t i = 0; i < clips_.size(); ++i)
+        pictures_[i] = loadHostPicture(runtime, clips_[i].name);
+}
+
 void LinkClips::draw(plat::DisplayList& list) const {
     const plat::Color colours[] = {{70, 140, 220, 255}, {90, 170, 110, 255}, {210, 80, 70, 255}};
     for (size_t i = 0; i < clips_.size(); ++i) {
         const LinkClip& clip = clips_[i];
+        if (pictures_[i]) {
+            list.items.push_back(
+                hostPictureItem(plat::Drawer{-1, clip.name}, pictures_[i], clip.rect));
+            continue;
+        }
         plat::ShapeItem s;
         s.x = clip.rect.x;
         s.y = clip.rect.y;

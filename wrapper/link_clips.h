@@ -25,11 +25,14 @@ class LinkClips {
     // A pointer-down at (x, y): the linking clip there opens its page (logofun2). True when a
     // clip, the logo included, lies there.
     bool pointerDown(double x, double y, plat::Platform& runtime) const;
+    // Each clip shows its labelled picture once loaded, else a plain coloured shape.
+    void loadPictures(plat::Platform& runtime);
     void draw(plat::DisplayList& list) const;
     const std::array<LinkClip, 4>& clips() const { return clips_; }
 
   private:
     std::array<LinkClip, 4> clips_;
+    std::array<plat::ImagePtr, 4> pictures_;
 };
 
 }  // namespace wrapper

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/script_runner.h"
+#include "platform/png.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -115,6 +116,27 @@ TEST_F(ScriptedRun, GotoBuildsTheSceneAtOnceAndAMissingActorStopsTheRun) {
     EXPECT_TRUE(Json::parse(lines[0])["actors"].empty());
     EXPECT_EQ(Json::parse(lines[1])["scene"]["name"], "hall");
     EXPECT_EQ(engine().switchState().active, false) << "goto fades nothing";
+}
+
+TEST_F(ScriptedRun, ShotWritesTheStageAsAPictureAndAPictureThatCannotBeWrittenStopsTheRun) {
+    testing_support::TempDir dir;
+    const std::string file = dir.path() + "/hall.png";
+    auto lines = run(
+        "frames 1\nshot " + file + "\nshot " + dir.path() + "/no-such-folder/x.png\ndump\n", false);
+    EXPECT_EQ(runError.rfind("line 3: cannot write the picture", 0), 0u) << runError;
+    EXPECT_TRUE(lines.empty()) << "the run stopped at the picture";
+    plat::ImagePtr picture = plat::decodePngFile(file);
+    ASSERT_TRUE(picture) << "no picture at " << file;
+    EXPECT_EQ(picture->width, 800);
+    EXPECT_EQ(picture->height, 480);
+
+    std::vector<app::ScriptStep> steps;
+    std::string error;
+    for (const char* bad : {"shot\n", "shot a.png b.png\n"}) {
+        steps.clear();
+        EXPECT_FALSE(app::parseScript(bad, steps, error)) << bad;
+        EXPECT_NE(error.find("shot takes one file name"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

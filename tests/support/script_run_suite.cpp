@@ -7,18 +7,18 @@
 
 namespace testing_support {
 
-namespace {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
-}  // namespace
 
 ScriptRun playScript(const std::string& bin, const std::string& script, const std::string& args,
                      const std::string& dir) {
-    const std::string scriptPath = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/" + script;
+    const std::string scriptPath =
+        script.starts_with('/') ? script
+                                : std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/" + script;
     const std::string dump = dir + "/dump.jsonl", err = dir + "/err.txt";
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '";
     cmd += bin;

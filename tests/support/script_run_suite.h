@@ -23,7 +23,11 @@ struct ScriptRun {
     std::string errors;                 // what the binary wrote to standard error
 };
 
-// Plays tests/play/<script> with `bin` headless, its data folder and dump inside `dir`.
+// The whole file; "" when it cannot be read.
+std::string readFile(const std::string& path);
+
+// Plays tests/play/<script> (or the script at an absolute path) with `bin` headless, its data
+// folder and dump inside `dir`.
 ScriptRun playScript(const std::string& bin, const std::string& script, const std::string& args,
                      const std::string& dir);
 

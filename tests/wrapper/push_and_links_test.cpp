@@ -141,3 +141,28 @@ TEST_F(LinkClipsTest, TheLogoButtonOpensNothing) {
 }
 
 }  // namespace
+
+// The clips and the stand-in advertisement show their generated, labelled pictures (a player sees
+// what each one is), each over the clip's own area.
+TEST_F(LinkClipsTest, EachClipAndTheAdvertisementShowTheirLabelledPictures) {
+    startHost();
+    runFrame();
+    const wrapper::LinkClips clips(settings_);
+    for (const wrapper::LinkClip& clip : clips.clips()) {
+        const plat::ImageItem* shown = nullptr;
+        for (const plat::DrawItem& i : platform().lastFrame.items)
+            if (i.drawer.script == clip.name) shown = std::get_if<plat::ImageItem>(&i.what);
+        ASSERT_NE(shown, nullptr) << clip.name << " draws no picture";
+        ASSERT_TRUE(shown->image) << clip.name;
+        EXPECT_EQ(shown->image->width, int(clip.rect.w)) << clip.name;
+        EXPECT_DOUBLE_EQ(shown->x, clip.rect.x) << clip.name;
+        EXPECT_DOUBLE_EQ(shown->y, clip.rect.y) << clip.name;
+    }
+    runUntil(150.0);  // the first interstitial shows
+    ASSERT_TRUE(ads().showing());
+    int cards = 0;
+    for (const plat::DrawItem& i : platform().lastFrame.items)
+        if (i.drawer.script == "interstitial" && std::holds_alternative<plat::ImageItem>(i.what))
+            ++cards;
+    EXPECT_EQ(cards, 1) << "the advertisement card";
+}

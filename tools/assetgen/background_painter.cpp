@@ -5,6 +5,7 @@
 #include <string>
 
 #include "random_source.h"
+#include "utf8.h"
 
 namespace assetgen {
 
@@ -22,18 +23,52 @@ std::string restLines(const std::string& label) {
     return nl == std::string::npos ? std::string() : label.substr(nl + 1);
 }
 
+// Backgrounds are drawn at their own size.
+int readable(TextPainter& text) {
+    return text.sizeForLetterHeight(kMinStageLetterHeight);
+}
+
 double smoothstep(double a, double b, double x) {
     double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
 
-void namePlaque(Canvas& c, const std::string& name, TextPainter& text) {
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The place for a w x h plaque nearest the top centre that none of the scenes' actors, the
+// marks and the wall writing cover; the top centre itself when there is none.
+Rect freeSpot(const BackgroundSpec& bg, double w, double h) {
+    std::vector<Rect> taken = bg.covered;
+    for (const Mark& m : bg.marks) taken.push_back(m.box);
+    if (bg.noteBox) taken.push_back(*bg.noteBox);
+    const Rect gap{-4, -4, 8, 8};  // keep a little air around the plaque
+    Rect best{(bg.width - w) / 2, 8, w, h};
+    double bestCost = -1;
+    for (double y = 8; y + h <= 380; y += 4)
+        for (double x = 8; x + w <= bg.width - 8; x += 4) {
+            Rect r{x + gap.x, y + gap.y, w + gap.w, h + gap.h};
+            if (std::any_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(r, t); })) continue;
+            double cost = std::abs(x + w / 2 - bg.width / 2.0) + 3 * (y - 8);
+            if (bestCost < 0 || cost < bestCost) {
+                bestCost = cost;
+                best = Rect{x, y, w, h};
+            }
+        }
+    return best;
+}
+
+void namePlaque(Canvas& c, const BackgroundSpec& bg, const std::string& name, TextPainter& text) {
     if (name.empty()) return;
-    Rect plaque{240, 8, 320, 44};
+    std::u32string u;
+    for (char32_t cp : decodeUtf8(name)) u.push_back(cp);
+    const double w = std::clamp(text.lineWidth(u, 28) + 44.0, 150.0, 320.0);
+    Rect plaque = freeSpot(bg, w, 44);
     c.fillShape(plaque, 10, false, Rgba{20, 16, 12, 200});
     c.fillShape(Rect{plaque.x + 3, plaque.y + 3, plaque.w - 6, plaque.h - 6}, 8, false, Rgba{236, 222, 190, 40});
     text.drawFitted(c, Rect{plaque.x + 10, plaque.y + 4, plaque.w - 20, plaque.h - 8}, name, Rgba{245, 236, 214, 255},
-                    28);
+                    28, readable(text));
 }
 
 void wallWriting(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
@@ -42,7 +77,8 @@ void wallWriting(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
     Rect box = bg.noteBox ? *bg.noteBox : Rect{200, 150, 400, 60};
     c.fillShape(box, 6, false, Rgba{28, 34, 30, 235});
     c.fillShape(Rect{box.x + 3, box.y + 3, box.w - 6, box.h - 6}, 4, false, Rgba{44, 54, 48, 255});
-    text.drawFitted(c, Rect{box.x + 8, box.y + 5, box.w - 16, box.h - 10}, notes, Rgba{236, 236, 226, 255}, 26);
+    text.drawFitted(c, Rect{box.x + 8, box.y + 5, box.w - 16, box.h - 10}, notes, Rgba{236, 236, 226, 255}, 26,
+                    readable(text));
 }
 
 void hotspotMarks(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
@@ -51,7 +87,8 @@ void hotspotMarks(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
         c.fillShape(m.box, 8, false, Rgba{18, 14, 10, 230});
         c.fillShape(Rect{m.box.x + 3, m.box.y + 3, m.box.w - 6, m.box.h - 6}, 6, false, fill);
         Rgba ink = luminance(fill) > 0.55 ? Rgba{26, 20, 16, 255} : Rgba{245, 238, 220, 255};
-        text.drawFitted(c, Rect{m.box.x + 6, m.box.y + 4, m.box.w - 12, m.box.h - 8}, m.label, ink, 26);
+        text.drawFitted(c, Rect{m.box.x + 6, m.box.y + 4, m.box.w - 12, m.box.h - 8}, m.label, ink, 26,
+                        readable(text));
     }
 }
 
@@ -150,13 +187,14 @@ void paintPiano(Canvas& c, Rgba colour, TextPainter& text) {
     c.fill(colour);
     c.fillShape(Rect{120, 150, 560, 260}, 14, false, Rgba{14, 10, 8, 255});
     c.fillShape(Rect{130, 160, 540, 100}, 10, false, shade(colour, 0.1));
-    text.drawFitted(c, Rect{140, 180, 520, 60}, "Piano", Rgba{214, 190, 130, 255}, 34);
+    text.drawFitted(c, Rect{140, 180, 520, 60}, "Piano", Rgba{214, 190, 130, 255}, 34, readable(text));
     // The eight keys lie where the scene places the key shadows.
     const int xs[8] = {165, 223, 281, 339, 399, 458, 517, 575};
     for (int i = 0; i < 8; ++i) {
         c.fillShape(Rect{double(xs[i]), 279, 56, 110}, 4, false, Rgba{60, 56, 52, 255});
         c.fillShape(Rect{double(xs[i]) + 1, 280, 54, 108}, 3, false, Rgba{246, 242, 232, 255});
-        text.drawFitted(c, Rect{double(xs[i]) + 4, 352, 48, 30}, std::to_string(i + 1), Rgba{60, 50, 40, 255}, 22);
+        text.drawFitted(c, Rect{double(xs[i]) + 4, 352, 48, 30}, std::to_string(i + 1), Rgba{60, 50, 40, 255}, 22,
+                        readable(text));
     }
     for (int i = 0; i < 7; ++i) {
         if (i == 2 || i == 6) continue;
@@ -238,7 +276,7 @@ Canvas paintBackground(const BackgroundSpec& bg, TextPainter& text) {
     }
     hotspotMarks(c, bg, text);
     if (bg.style != "exterior" && bg.style != "overlay") {
-        namePlaque(c, firstLine(bg.label), text);
+        namePlaque(c, bg, firstLine(bg.label), text);
         wallWriting(c, bg, text);
     }
     return c;

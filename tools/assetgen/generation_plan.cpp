@@ -18,11 +18,13 @@ const std::string kGraphics = "assets/graphics/1x/";
 const std::string kSfx = "assets/sfx/";
 const std::string kMusic = "assets/music/";
 const std::string kData = "assets/data/";
+// The wrapper's host keeps its own pictures apart from the game's listed ones.
+const std::string kHost = "assets/host/";
 }  // namespace
 
 TextPainter& Workbench::labels() {
     if (!labels_) labels_ = std::make_unique<TextPainter>(
-        std::vector<std::string>{"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "NanumGothic.ttf"});
+        std::vector<std::string>{"DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "NanumGothic.ttf"});
     return *labels_;
 }
 
@@ -54,6 +56,13 @@ std::vector<Job> planGeneration(const ResourceFile& res) {
                             }});
         }
     }
+    for (const HostPictureSpec& h : res.hostPictures) {
+        jobs.push_back({"host picture " + h.name, [h](Workbench& w) {
+                            return std::vector<OutputFile>{
+                                {kHost + h.name + ".png",
+                                 encodePng(paintAnimation(h.look, h.look.animations.front(), 0, w.labels()))}};
+                        }});
+    }
     for (const TilesetSpec& t : res.tilesets) {
         jobs.push_back({"tileset " + std::to_string(t.id), [t](Workbench& w) {
                             return std::vector<OutputFile>{{kGraphics + "tileset-" + std::to_string(t.id) + ".png",
@@ -79,14 +88,16 @@ std::vector<Job> planGeneration(const ResourceFile& res) {
 }
 
 std::vector<std::string> generatedFolders() {
-    return {kGraphics, kSfx, kMusic};
+    return {kGraphics, kSfx, kMusic, kHost};
 }
 
 bool isGeneratedName(const std::string& folder, const std::string& fileName) {
     static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
     static const std::regex sound(R"(sound-\d+\.mp3)");
+    static const std::regex host(R"(\w+\.png)");
     if (folder == kGraphics) return std::regex_match(fileName, graphics);
     if (folder == kSfx || folder == kMusic) return std::regex_match(fileName, sound);
+    if (folder == kHost) return std::regex_match(fileName, host);
     return false;
 }
 

@@ -1,6 +1,6 @@
 // assetgen RESOURCES_JSON ASSET_ROOT
 // Writes the game's placeholder pictures, bitmap fonts, sounds and mirror pictures, described by
-// the resource data, under ASSET_ROOT/assets/. Files whose bytes did not change are left alone,
+// the resource data and the scene files beside it, under ASSET_ROOT/assets/. Files whose bytes did not change are left alone,
 // and files of the generator's naming that the data no longer lists are removed.
 #include <algorithm>
 #include <atomic>
@@ -16,6 +16,7 @@
 #include "generation_plan.h"
 #include "output_file.h"
 #include "resource_file.h"
+#include "scene_placements.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -33,7 +34,11 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::stringstream text;
         text << in.rdbuf();
-        jobs = planGeneration(ResourceFile::parse(text.str()));
+        ResourceFile resources = ResourceFile::parse(text.str());
+        // The scene files lie beside the resource data; they say how big each picture is drawn
+        // and what covers each background.
+        applySceneLayouts(resources, fs::path(argv[1]).parent_path() / "scenes");
+        jobs = planGeneration(resources);
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << argv[1] << ": " << e.what() << "\n";
         return 1;

@@ -45,6 +45,7 @@ AnimationSpec animationOf(const json& a) {
     s.height = a.at("height").get<int>();
     if (s.width <= 0 || s.height <= 0) throw std::runtime_error("animation size must be positive");
     s.round = a.value("outline", "box") == "round";
+    s.bare = a.value("outline", "box") == "none";
     s.inset = rectField(a, "inset");
     s.labelBox = rectField(a, "labelBox");
     s.marks = marksOf(a);
@@ -66,11 +67,27 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         try {
             sp.kind = s.at("kind").get<std::string>();
             if (s.contains("color")) sp.colour = parseColour(s.at("color").get<std::string>(), Rgba{});
+            sp.drawScale = s.value("drawScale", 1.0);
+            if (!(sp.drawScale > 0 && sp.drawScale <= 1)) throw std::runtime_error("drawScale must be in (0, 1]");
             for (const auto& a : s.at("animations")) sp.animations.push_back(animationOf(a));
         } catch (const std::exception& e) {
             throw std::runtime_error("sprite " + std::to_string(sp.id) + ": " + e.what());
         }
         r.sprites.push_back(std::move(sp));
+    }
+    for (const auto& h : doc.value("hostPictures", json::array())) {
+        HostPictureSpec hp;
+        hp.name = h.at("name").get<std::string>();
+        try {
+            hp.look.kind = h.value("kind", "button");
+            if (h.contains("color")) hp.look.colour = parseColour(h.at("color").get<std::string>(), Rgba{});
+            json anim = h;
+            anim["id"] = 0;
+            hp.look.animations.push_back(animationOf(anim));
+        } catch (const std::exception& e) {
+            throw std::runtime_error("host picture " + hp.name + ": " + e.what());
+        }
+        r.hostPictures.push_back(std::move(hp));
     }
     for (const auto& b : doc.at("backgrounds")) {
         BackgroundSpec bg;

@@ -23,6 +23,7 @@ struct AnimationSpec {
     int frames = 1;
     int width = 0, height = 0;
     bool round = false;             // "outline": "round"
+    bool bare = false;              // "outline": "none": only the marks, on a transparent picture
     std::optional<Rect> inset;      // where the shape lies inside the frame
     std::optional<Rect> labelBox;   // where the label goes
     std::vector<Mark> marks;        // framed inner boxes (lock areas, close marks...)
@@ -36,6 +37,7 @@ struct SpriteSpec {
     int id = 0;
     std::string kind;
     std::optional<Rgba> colour;
+    double drawScale = 1;  // the smallest height scale the game draws it at ("drawScale", scenes)
     std::vector<AnimationSpec> animations;
 };
 
@@ -49,6 +51,7 @@ struct BackgroundSpec {
     int width = 800, height = 480;
     std::vector<Mark> marks;
     std::optional<Rect> noteBox;
+    std::vector<Rect> covered;  // stage areas its scenes cover with actors (from the scene files)
 };
 
 struct FontSpec {
@@ -69,8 +72,16 @@ struct SoundSpec {
     std::string role;
 };
 
+// A picture of the wrapper's host (its strip's link clips, the stand-in advertisement), written
+// as assets/host/<name>.png, apart from the game's pictures.
+struct HostPictureSpec {
+    std::string name;
+    SpriteSpec look;  // one animation
+};
+
 struct ResourceFile {
     std::vector<SpriteSpec> sprites;
+    std::vector<HostPictureSpec> hostPictures;
     std::vector<BackgroundSpec> backgrounds;
     std::vector<FontSpec> fonts;
     std::vector<TilesetSpec> tilesets;

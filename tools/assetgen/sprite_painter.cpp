@@ -78,6 +78,21 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
     const double radius = anim.round ? 0 : std::clamp(small * 0.15, 2.0, 18.0);
     const bool framed = sprite.kind != "overlay" && bw > 0;
 
+    // Letters never smaller on the stage than a player reads, however small the picture is drawn;
+    // signs and plaques are framed marks on an otherwise transparent picture.
+    const int floor = text.sizeForLetterHeight(kMinStageLetterHeight / sprite.drawScale);
+    if (anim.bare) {
+        for (const Mark& m : anim.marks) {
+            Rect box = offset(m.box, ox, 0);
+            Rgba mfill = m.fill ? withAlpha(*m.fill, alpha) : Rgba{44, 36, 30, alpha};
+            c.fillShape(box, 8, false, Rgba{18, 14, 10, std::uint8_t(alpha * 0.9)});
+            c.fillShape(shrink(box, 3), 6, false, mfill);
+            text.drawFitted(c, shrink(box, 6), m.label, letteringFor(mfill), int(std::clamp(box.h * 0.6, 8.0, 28.0)),
+                            floor);
+        }
+        return;
+    }
+
     Rect inner = shape;
     if (framed) {
         c.fillShape(shape, radius, anim.round, border);
@@ -107,7 +122,8 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
         Rgba mfill = m.fill ? withAlpha(*m.fill, alpha) : withAlpha(shade(fill, 0.35), alpha);
         c.fillShape(box, 4, false, withAlpha(shade(base, -0.55), alpha));
         c.fillShape(shrink(box, 2), 3, false, mfill);
-        text.drawFitted(c, shrink(box, 3), m.label, letteringFor(mfill), int(std::clamp(box.h * 0.7, 8.0, 40.0)));
+        text.drawFitted(c, shrink(box, 3), m.label, letteringFor(mfill), int(std::clamp(box.h * 0.7, 8.0, 40.0)),
+                        floor);
     }
 
     if (anim.labelBox) labelBox = offset(*anim.labelBox, ox, 0);
@@ -120,8 +136,8 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
         labelBox = shrink(plate, 1);
     }
     if (anim.alpha >= 128)
-        text.drawFitted(c, labelBox, anim.label, letteringFor(ground),
-                        int(std::clamp(labelBox.h * 0.45, 8.0, 30.0)));
+        text.drawFitted(c, labelBox, anim.label, letteringFor(ground), int(std::clamp(labelBox.h * 0.45, 8.0, 30.0)),
+                        floor);
 
     for (const Rect& h : anim.holes) c.clearRect(offset(h, ox, 0));
 }

@@ -84,42 +84,52 @@ std::vector<std::u32string> TextPainter::wrap(const std::u32string& text, int si
     return lines;
 }
 
+double TextPainter::letterHeight(int size) {
+    setSize(size);
+    FT_Face main = faces_.front();
+    FT_UInt h = FT_Get_Char_Index(main, 'H');
+    if (!h || FT_Load_Glyph(main, h, FT_LOAD_DEFAULT)) return size * 0.73;
+    return main->glyph->metrics.height / 64.0;
+}
+
+int TextPainter::sizeForLetterHeight(double height) {
+    int size = 4;
+    while (size < 200 && letterHeight(size) < height) ++size;
+    return size;
+}
+
 int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& text, Rgba colour, int maxSize,
                             int minSize) {
-    if (text.empty() || box.w < 4 || box.h < 4) return 0;
+    if (text.empty()) return 0;
+    if (box.w < 4 || box.h < 4) {
+        if (record_) record_->push_back(DrawnLabel{text, 0, 0, false, box});
+        return 0;
+    }
     std::u32string u;
     for (char32_t cp : decodeUtf8(text)) u.push_back(cp);
-    // The largest size at which the text fits, once letting lines wrap at blanks and once keeping
-    // the given lines whole; whole lines win unless they would be much smaller.
-    auto largest = [&](bool allowWrap, std::vector<std::u32string>& chosen) {
-        for (int size = std::max(minSize, maxSize); size >= minSize; --size) {
-            bool fits = false;
-            std::vector<std::u32string> lines = wrap(u, size, box.w, fits);
-            std::size_t given = std::size_t(std::count(u.begin(), u.end(), U'\n')) + 1;
-            if (!allowWrap && lines.size() != given) continue;
-            setSize(size);
-            double lineH = faces_.front()->size->metrics.height / 64.0;
-            if (fits && lines.size() * lineH <= box.h) {
-                chosen = std::move(lines);
-                return size;
-            }
+    // The largest size at which the text fits, its lines wrapped at blanks: a label on two or
+    // three lines reads better than one squeezed line.
+    const std::size_t given = std::size_t(std::count(u.begin(), u.end(), U'\n')) + 1;
+    const std::size_t mostLines = std::max<std::size_t>(3, given);
+    int size = 0;
+    std::vector<std::u32string> lines;
+    for (int s = std::max(minSize, maxSize); s >= minSize && size == 0; --s) {
+        bool fits = false;
+        std::vector<std::u32string> wrapped = wrap(u, s, box.w, fits);
+        setSize(s);
+        double lineH = faces_.front()->size->metrics.height / 64.0;
+        if (fits && wrapped.size() <= mostLines && double(wrapped.size()) * lineH <= box.h) {
+            size = s;
+            lines = std::move(wrapped);
         }
-        return 0;
-    };
-    std::vector<std::u32string> wrapped, whole;
-    int wrappedSize = largest(true, wrapped);
-    int wholeSize = largest(false, whole);
-    int size = wrappedSize;
-    std::vector<std::u32string> lines = wrapped;
-    if (wholeSize > 0 && wholeSize * 10 >= wrappedSize * 6) {
-        size = wholeSize;
-        lines = whole;
     }
-    if (size == 0) {
+    const bool fitted = size > 0;
+    if (!fitted) {
         size = minSize;
         bool fits = false;
         lines = wrap(u, size, box.w, fits);
     }
+    if (record_) record_->push_back(DrawnLabel{text, size, letterHeight(size), fitted, box});
     setSize(size);
     FT_Face main = faces_.front();
     double asc = main->size->metrics.ascender / 64.0;
