@@ -153,7 +153,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             if (!ok) return fail("not a JSON value");
         } else if (cmd == "dump") {
             s.kind = ScriptStep::Kind::Dump;
-            if (w.size() != 1) return fail("dump takes nothing");
+            if (w.size() > 2) return fail("dump takes an optional one-word label");
+            if (w.size() == 2) s.name = w[1];
         } else {
             return fail("unknown step '" + cmd + "'");
         }
@@ -258,14 +259,15 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             return true;
         }
         case K::Dump:
-            out_ << stateLine() << '\n' << std::flush;
+            out_ << stateLine(s.name) << '\n' << std::flush;
             return true;
     }
     return true;
 }
 
-std::string ScriptRunner::stateLine() {
+std::string ScriptRunner::stateLine(const std::string& label) {
     Json line;
+    if (!label.empty()) line["label"] = label;
     line["time_ms"] = engine_.nowMicros() / 1000;
     eng::Scene* scene = engine_.scene();
     Json sceneJson;

@@ -11,7 +11,7 @@
 //                      type id or type name, in creation order
 //   goto SCENE         build the scene (id or name) at once, without fades
 //   set ATTR JSON      set a game attribute, or objMap.KEY inside the objMap map
-//   dump               write the state line
+//   dump [LABEL]       write the state line, with "label": LABEL when given
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
 #include <iosfwd>
@@ -32,7 +32,7 @@ struct ScriptStep {
     int line = 0;
     double x = 0, y = 0;  // press, release, click; wait: x is the milliseconds
     long count = 0;       // frames; tap: which actor, from 1
-    std::string name;     // tap: actor type; goto: scene; set: attribute
+    std::string name;     // tap: actor type; goto: scene; set: attribute; dump: label
     std::string json;     // set: the value
 };
 
@@ -48,9 +48,9 @@ class ScriptRunner {
     // step cannot be carried out (no such scene or actor).
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
 
-    // The state line: time, scene, game attributes, live actors and what was played, opened
-    // and traced since the previous line.
-    std::string stateLine();
+    // The state line: its label (when not empty), time, scene, game attributes, live actors and
+    // what was played, opened and traced since the previous line.
+    std::string stateLine(const std::string& label = "");
 
   private:
     bool step(const ScriptStep& s, std::string& error);
