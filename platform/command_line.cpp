@@ -26,7 +26,9 @@ void CommandLine::value(const std::string& name, std::string& out) {
 }
 
 void CommandLine::values(const std::string& name, std::vector<std::string>& out) {
-    app_->add_option(name, out)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    // One value each time it is given ("--alert a stray" gives one alert and a stray word).
+    app_->add_option(name, out)->allow_extra_args(false)->multi_option_policy(
+        CLI::MultiOptionPolicy::TakeAll);
     valued_.push_back(name);
 }
 

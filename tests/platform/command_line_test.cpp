@@ -57,6 +57,7 @@ TEST(CommandLine, NamesTheFirstThingWrong) {
     } cases[] = {
         {{"--bogus"}, true, Kind::UnknownOption, "--bogus"},
         {{"stray", "--lang", "it"}, true, Kind::UnknownOption, "stray"},
+        {{"--alert", "a", "stray"}, false, Kind::UnknownOption, "stray"},
         {{"--"}, true, Kind::UnknownOption, "--"},
         {{"--headless=1"}, true, Kind::UnknownOption, "--headless=1"},
         {{"--lang"}, true, Kind::MissingValue, "--lang"},
