@@ -121,7 +121,8 @@ class FixtureBase : public ::testing::Test {
     // lays them out at its start.
     void hold(const std::vector<std::string>& keys);
     std::vector<std::string> held() const;
-    // The selection (SELEZ): "z" nothing, "TEXT" a text shown, "<key>SEL" a held item...
+    // The selection (SELEZ): "z" nothing, "TEXT" a text shown, "POPUP" a pop-up open,
+    // "<key>SEL" a held item.
     void select(const std::string& selez);
     std::string selez() const;
     void setObjMap(const std::string& key, eng::Value v);
