@@ -2,7 +2,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <vector>
+
+#include "platform/command_line.h"
 
 namespace app {
 
@@ -26,57 +27,39 @@ bool isLanguageCode(const std::string& s) {
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return false;
-        } else if (a == "--after") {
-            std::string v;
-            if (!value(v)) return false;
-            long ms = 0;
-            if (!parseWholeNumber(v, ms) || ms < 0) {
-                error = "--after takes a whole number of milliseconds, not '" + v + "'";
-                return false;
-            }
-            o.afterMs = ms;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else if (a == "--lang") {
-            if (!value(o.lang)) return false;
-            if (!isLanguageCode(o.lang)) {
-                error = "--lang takes a language code such as en or pt-BR, not '" + o.lang + "'";
-                return false;
-            }
-        } else if (a == "--script") {
-            if (!value(o.script)) return false;
-        } else if (a == "--dump") {
-            if (!value(o.dump)) return false;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return false;
-        } else if (a == "--seed") {
-            std::string v;
-            if (!value(v)) return false;
-            if (!parseWholeNumber(v, o.seed) || o.seed < 0) {
-                error = "--seed takes a whole number, not '" + v + "'";
-                return false;
-            }
-        } else {
-            error = "unknown option '" + a + "'";
+    std::string after, seed;
+    plat::CommandLine line(/*emptyIsMissing=*/true);
+    line.flag("-h,--help", o.help);
+    line.flag("--headless", o.headless);
+    line.value("--screenshot", o.screenshot);
+    line.value("--after", after);
+    line.value("--data-dir", o.dataDir);
+    line.value("--lang", o.lang);
+    line.value("--script", o.script);
+    line.value("--dump", o.dump);
+    line.value("--assets", o.assets);
+    line.value("--seed", seed);
+    if (auto wrong = line.parse(argc, argv)) {
+        error = wrong->kind == plat::CommandLineError::Kind::UnknownOption
+                    ? "unknown option '" + wrong->option + "'"
+                    : wrong->option + " needs a value";
+        return false;
+    }
+    if (!after.empty()) {
+        long ms = 0;
+        if (!parseWholeNumber(after, ms) || ms < 0) {
+            error = "--after takes a whole number of milliseconds, not '" + after + "'";
             return false;
         }
+        o.afterMs = ms;
+    }
+    if (!o.lang.empty() && !isLanguageCode(o.lang)) {
+        error = "--lang takes a language code such as en or pt-BR, not '" + o.lang + "'";
+        return false;
+    }
+    if (!seed.empty() && (!parseWholeNumber(seed, o.seed) || o.seed < 0)) {
+        error = "--seed takes a whole number, not '" + seed + "'";
+        return false;
     }
     if (o.help) return true;
     if (!o.screenshot.empty() && !o.afterMs) {

@@ -154,7 +154,8 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             if (!ok) return fail("not a JSON value");
         } else if (cmd == "dump") {
             s.kind = ScriptStep::Kind::Dump;
-            if (w.size() != 1) return fail("dump takes nothing");
+            if (w.size() > 2) return fail("dump takes an optional one-word label");
+            if (w.size() == 2) s.name = w[1];
         } else if (cmd == "shot") {
             s.kind = ScriptStep::Kind::Shot;
             if (w.size() != 2) return fail("shot takes one file name");
@@ -263,7 +264,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             return true;
         }
         case K::Dump:
-            out_ << stateLine() << '\n' << std::flush;
+            out_ << stateLine(s.name) << '\n' << std::flush;
             return true;
         case K::Shot:
             // The stage as the last frame left it, drawn as the window would show it.
@@ -277,8 +278,9 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
     return true;
 }
 
-std::string ScriptRunner::stateLine() {
+std::string ScriptRunner::stateLine(const std::string& label) {
     Json line;
+    if (!label.empty()) line["label"] = label;
     line["time_ms"] = engine_.nowMicros() / 1000;
     eng::Scene* scene = engine_.scene();
     Json sceneJson;

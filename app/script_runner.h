@@ -11,7 +11,7 @@
 //                      type id or type name, in creation order
 //   goto SCENE         build the scene (id or name) at once, without fades
 //   set ATTR JSON      set a game attribute, or objMap.KEY inside the objMap map
-//   dump               write the state line
+//   dump [LABEL]       write the state line, with "label": LABEL when given
 //   shot FILE          write the stage as an 800x480 PNG
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
@@ -34,7 +34,7 @@ struct ScriptStep {
     int line = 0;
     double x = 0, y = 0;  // press, release, click; wait: x is the milliseconds
     long count = 0;       // frames; tap: which actor, from 1
-    std::string name;     // tap: actor type; goto: scene; set: attribute; shot: the file
+    std::string name;     // tap: actor type; goto: scene; set: attribute; dump: label; shot: the file
     std::string json;     // set: the value
 };
 
@@ -50,9 +50,9 @@ class ScriptRunner {
     // step cannot be carried out (no such scene or actor, a picture that cannot be written).
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
 
-    // The state line: time, scene, game attributes, live actors and what was played, opened
-    // and traced since the previous line.
-    std::string stateLine();
+    // The state line: its label (when not empty), time, scene, game attributes, live actors and
+    // what was played, opened and traced since the previous line.
+    std::string stateLine(const std::string& label = "");
 
     // Whether the run stopped because a `shot` could not be written.
     bool pictureFailed() const { return pictureFailed_; }

@@ -352,13 +352,9 @@ void Engine::drawFrame() {
             c = switch_.inColor;
         }
         if (o > 0) {
-            plat::ShapeItem fade;
-            fade.shape = plat::Shape::Rect;
-            fade.w = plat::kStageWidth;
-            fade.h = plat::kStageHeight;
-            fade.color = c;
-            fade.opacity = o;
-            display_.items.push_back({plat::Drawer{-1, "fade"}, fade});
+            display_.items.push_back({plat::Drawer{-1, "fade"},
+                                      plat::makeShape(plat::Shape::Rect, 0, 0, plat::kStageWidth,
+                                                      plat::kStageHeight, c, {.opacity = o})});
         }
     }
 }

@@ -33,19 +33,12 @@ void Graphics::setFont(int fontId) {
 const BitmapFont* Graphics::currentFont() const { return engine_.font(fontId_); }
 
 void Graphics::shape(plat::Shape s, bool filled, double x, double y, double w, double h, double cw, double ch) {
-    plat::ShapeItem item;
-    item.shape = s;
-    item.filled = filled;
-    item.x = x;
-    item.y = y;
-    item.w = w;
-    item.h = h;
-    item.cornerW = cw;
-    item.cornerH = ch;
-    item.strokeWidth = strokeWidth_;
-    item.color = color_;
-    item.opacity = std::clamp(opacity_, 0.0, 1.0);
-    list_.items.push_back({drawer_, item});
+    const plat::ShapeStyle style{.filled = filled,
+                                 .strokeWidth = strokeWidth_,
+                                 .cornerW = cw,
+                                 .cornerH = ch,
+                                 .opacity = std::clamp(opacity_, 0.0, 1.0)};
+    list_.items.push_back({drawer_, plat::makeShape(s, x, y, w, h, color_, style)});
 }
 
 void Graphics::fillRect(double x, double y, double w, double h) {

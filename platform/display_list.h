@@ -60,6 +60,32 @@ struct ShapeItem {
     double opacity = 1;
 };
 
+// How a shape is drawn: by default filled, square-cornered and opaque.
+struct ShapeStyle {
+    bool filled = true;
+    double strokeWidth = 1;
+    double cornerW = 0, cornerH = 0;
+    double opacity = 1;
+};
+
+// The one maker of shape items, for the engine's drawing calls and the host's own boxes.
+inline ShapeItem makeShape(Shape shape, double x, double y, double w, double h, Color color,
+                           const ShapeStyle& style = {}) {
+    ShapeItem s;
+    s.shape = shape;
+    s.filled = style.filled;
+    s.x = x;
+    s.y = y;
+    s.w = w;
+    s.h = h;
+    s.cornerW = style.cornerW;
+    s.cornerH = style.cornerH;
+    s.strokeWidth = style.strokeWidth;
+    s.color = color;
+    s.opacity = style.opacity;
+    return s;
+}
+
 struct DrawItem {
     Drawer drawer;
     std::variant<ImageItem, TextItem, ShapeItem> what;

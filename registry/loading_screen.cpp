@@ -12,14 +12,7 @@ namespace {
 const plat::Drawer kDrawer{-1, "loadingScreen"};
 
 void fill(plat::DisplayList& list, double x, double y, double w, double h, plat::Color c) {
-    plat::ShapeItem s;
-    s.shape = plat::Shape::Rect;
-    s.x = x;
-    s.y = y;
-    s.w = w;
-    s.h = h;
-    s.color = c;
-    list.items.push_back({kDrawer, s});
+    list.items.push_back({kDrawer, plat::makeShape(plat::Shape::Rect, x, y, w, h, c)});
 }
 
 // A dark night-blue gradient, darker towards the bottom and the sides.

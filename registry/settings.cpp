@@ -2,19 +2,12 @@
 
 #include <cstdlib>
 
+#include "platform/ini_reader.h"
 #include "platform/platform.h"
 
 namespace registry {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    const char* blanks = " \t\r\n";
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
 
 void assign(Settings& s, std::string_view name, std::string value) {
     if (name == "portal.app_id")
@@ -30,25 +23,11 @@ void assign(Settings& s, std::string_view name, std::string value) {
 }  // namespace
 
 Settings parseSettings(std::string_view ini, Settings base) {
-    std::string section;
-    while (!ini.empty()) {
-        size_t end = ini.find('\n');
-        std::string_view line = trim(ini.substr(0, end));
-        ini = end == std::string_view::npos ? std::string_view{} : ini.substr(end + 1);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        if (line.front() == '[') {
-            if (line.back() == ']') section = std::string(trim(line.substr(1, line.size() - 2)));
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        std::string_view name = trim(line.substr(0, eq));
-        std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
-        if (section.empty() || name.empty()) continue;
-        assign(base, section + "." + std::string(name), std::string(value));
-    }
+    plat::readIni(
+        ini, [&](std::string_view section, std::string_view name, std::string_view value) {
+            if (section.empty() || name.empty()) return;
+            assign(base, std::string(section) + "." + std::string(name), std::string(value));
+        });
     return base;
 }
 

@@ -25,9 +25,8 @@ struct Settings {
 
 inline constexpr const char* kSettingsFile = "swingmere.ini";
 
-// Reads INI text over `base`: "[section]" lines, "name = value" lines, "#" or ";" comments.
-// A value may be wrapped in double quotes. Names outside a section are ignored; names the
-// registry does not use itself are kept in `named`, except the portal's.
+// Reads INI text over `base` (as plat::readIni reads it). Names outside a section are ignored;
+// names the registry does not use itself are kept in `named`, except the portal's.
 Settings parseSettings(std::string_view ini, Settings base = {});
 
 // Overrides with the environment: a variable that is set wins, even when empty.

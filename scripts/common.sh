@@ -11,6 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
+  libcli11-dev libinih-dev
 )
 
 # Install only the packages that are absent, so a prepared machine does no work.

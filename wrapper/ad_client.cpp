@@ -89,28 +89,13 @@ void AdClient::draw(plat::DisplayList& list) const {
     if (!showing_) return;
     const plat::Drawer drawer{-1, "interstitial"};
     auto rect = [&](plat::Shape shape, Rect r, plat::Color c, bool filled) {
-        plat::ShapeItem s;
-        s.shape = shape;
-        s.filled = filled;
-        s.x = r.x;
-        s.y = r.y;
-        s.w = r.w;
-        s.h = r.h;
-        s.cornerW = s.cornerH = 16;
-        s.strokeWidth = 3;
-        s.color = c;
-        list.items.push_back({drawer, s});
+        const plat::ShapeStyle style{
+            .filled = filled, .strokeWidth = 3, .cornerW = 16, .cornerH = 16};
+        list.items.push_back({drawer, shapeOver(shape, r, c, style)});
     };
     auto line = [&](double x0, double y0, double x1, double y1) {
-        plat::ShapeItem s;
-        s.shape = plat::Shape::Line;
-        s.x = x0;
-        s.y = y0;
-        s.w = x1;
-        s.h = y1;
-        s.strokeWidth = 4;
-        s.color = {90, 90, 110, 255};
-        list.items.push_back({drawer, s});
+        list.items.push_back({drawer, plat::makeShape(plat::Shape::Line, x0, y0, x1, y1,
+                                                      {90, 90, 110, 255}, {.strokeWidth = 4})});
     };
     const Rect card{150, 90, 500, 340};
     rect(plat::Shape::Rect, {0, 0, kWindowWidth, kWindowHeight}, {16, 16, 24, 235}, true);

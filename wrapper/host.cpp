@@ -10,23 +10,12 @@ namespace wrapper {
 namespace {
 
 plat::ShapeItem shape(plat::Shape kind, Rect r, plat::Color c, bool filled = true) {
-    plat::ShapeItem s;
-    s.shape = kind;
-    s.filled = filled;
-    s.x = r.x;
-    s.y = r.y;
-    s.w = r.w;
-    s.h = r.h;
-    s.cornerW = s.cornerH = 8;
-    s.strokeWidth = 2;
-    s.color = c;
-    return s;
+    return shapeOver(kind, r, c, {.filled = filled, .strokeWidth = 2, .cornerW = 8, .cornerH = 8});
 }
 
 plat::ShapeItem line(double x0, double y0, double x1, double y1, plat::Color c) {
-    plat::ShapeItem s = shape(plat::Shape::Line, {x0, y0, x1, y1}, c);
-    s.strokeWidth = 3;
-    return s;
+    return shapeOver(plat::Shape::Line, {x0, y0, x1, y1}, c,
+                     {.strokeWidth = 3, .cornerW = 8, .cornerH = 8});
 }
 
 }  // namespace

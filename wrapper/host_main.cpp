@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/command_line.h"
 #include "platform/frame_clock.h"
 #include "platform/sdl/sdl_platform.h"
 #include "wrapper/ad_client.h"
@@ -55,36 +56,20 @@ struct Options {
     bool help = false;
 };
 
+// As the game's, but an empty value is a value: "--lang ''" leaves the language to the system.
 bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return false;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return false;
-        } else if (a == "--lang") {
-            if (!value(o.lang)) return false;
-        } else if (a == "--alert") {
-            std::string text;
-            if (!value(text)) return false;
-            o.alerts.push_back(text);
-        } else {
-            error = "unknown option " + a;
-            return false;
-        }
-    }
-    return true;
+    plat::CommandLine line(/*emptyIsMissing=*/false);
+    line.flag("-h,--help", o.help);
+    line.value("--assets", o.assets);
+    line.value("--data-dir", o.dataDir);
+    line.value("--lang", o.lang);
+    line.values("--alert", o.alerts);
+    auto wrong = line.parse(argc, argv);
+    if (!wrong) return true;
+    error = wrong->kind == plat::CommandLineError::Kind::UnknownOption
+                ? "unknown option " + wrong->option
+                : wrong->option + " needs a value";
+    return false;
 }
 
 bool envSet(const char* name) {

@@ -2,19 +2,12 @@
 
 #include <map>
 
+#include "platform/ini_reader.h"
 #include "platform/platform.h"
 
 namespace wrapper {
 
 namespace {
-
-std::string_view trim(std::string_view s) {
-    const char* blanks = " \t\r\n";
-    size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
 
 bool parseBool(std::string_view v, bool& out) {
     if (v == "true" || v == "1" || v == "yes") {
@@ -53,22 +46,8 @@ HostSettings parseHostSettings(std::string_view ini,
         if (problem) problem(what);
     };
 
-    std::string section;
-    while (!ini.empty()) {
-        size_t end = ini.find('\n');
-        std::string_view line = trim(ini.substr(0, end));
-        ini = end == std::string_view::npos ? std::string_view{} : ini.substr(end + 1);
-        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
-        if (line.front() == '[') {
-            if (line.back() == ']') section = std::string(trim(line.substr(1, line.size() - 2)));
-            continue;
-        }
-        size_t eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        std::string name = section + "." + std::string(trim(line.substr(0, eq)));
-        std::string_view value = trim(line.substr(eq + 1));
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-            value = value.substr(1, value.size() - 2);
+    plat::readIni(ini, [&](std::string_view section, std::string_view key, std::string_view value) {
+        std::string name = std::string(section) + "." + std::string(key);
         if (auto t = texts.find(name); t != texts.end()) {
             *t->second = std::string(value);
         } else if (auto f = flags.find(name); f != flags.end()) {
@@ -78,7 +57,7 @@ HostSettings parseHostSettings(std::string_view ini,
         } else {
             report("unknown setting " + name);
         }
-    }
+    });
     return s;
 }
 

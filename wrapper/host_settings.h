@@ -37,9 +37,9 @@ struct HostSettings {
 
 inline constexpr const char* kHostSettingsFile = "swingmere-host.ini";
 
-// Reads INI text: "[section]" lines, "name = value" lines, "#" or ";" comments, values
-// optionally in double quotes. An unknown name or a boolean that is not true/false (1/0,
-// yes/no) is reported through `problem` by name, never with its value, and keeps the default.
+// Reads INI text (as plat::readIni reads it). An unknown name or a boolean that is not
+// true/false (1/0, yes/no) is reported through `problem` by name, never with its value, and
+// keeps the default.
 HostSettings parseHostSettings(std::string_view ini,
                                const std::function<void(const std::string&)>& problem = {});
 

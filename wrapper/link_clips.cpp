@@ -41,22 +41,13 @@ void LinkClips::draw(plat::DisplayList& list) const {
                 hostPictureItem(plat::Drawer{-1, clip.name}, pictures_[i], clip.rect));
             continue;
         }
-        plat::ShapeItem s;
-        s.x = clip.rect.x;
-        s.y = clip.rect.y;
-        s.w = clip.rect.w;
-        s.h = clip.rect.h;
-        if (clip.address.empty()) {
-            s.shape = plat::Shape::Circle;
-            s.x = clip.rect.x + clip.rect.w / 2;
-            s.y = clip.rect.y + clip.rect.h / 2;
-            s.w = clip.rect.h / 2;
-            s.color = {200, 200, 210, 255};
-        } else {
-            s.shape = plat::Shape::RoundRect;
-            s.cornerW = s.cornerH = 8;
-            s.color = colours[i % 3];
-        }
+        const Rect& r = clip.rect;
+        // A clip with no address is a grey dot; the others are rounded boxes.
+        plat::ShapeItem s = clip.address.empty()
+                                ? plat::makeShape(plat::Shape::Circle, r.x + r.w / 2, r.y + r.h / 2,
+                                                  r.h / 2, r.h, {200, 200, 210, 255})
+                                : shapeOver(plat::Shape::RoundRect, r, colours[i % 3],
+                                            {.cornerW = 8, .cornerH = 8});
         list.items.push_back({plat::Drawer{-1, clip.name}, s});
     }
 }

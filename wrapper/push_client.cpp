@@ -69,17 +69,9 @@ void PushClient::draw(plat::DisplayList& list) const {
     if (alerts_.empty()) return;
     const plat::Drawer drawer{-1, "alert"};
     auto shape = [&](plat::Shape kind, Rect r, plat::Color c, bool filled) {
-        plat::ShapeItem s;
-        s.shape = kind;
-        s.filled = filled;
-        s.x = r.x;
-        s.y = r.y;
-        s.w = r.w;
-        s.h = r.h;
-        s.cornerW = s.cornerH = 12;
-        s.strokeWidth = 2;
-        s.color = c;
-        list.items.push_back({drawer, s});
+        const plat::ShapeStyle style{
+            .filled = filled, .strokeWidth = 2, .cornerW = 12, .cornerH = 12};
+        list.items.push_back({drawer, shapeOver(kind, r, c, style)});
     };
     const Rect box{220, 180, 360, 160};
     shape(plat::Shape::Rect, {0, 0, kWindowWidth, kWindowHeight}, {0, 0, 0, 140}, true);

@@ -12,7 +12,7 @@
 namespace {
 
 using house_kit::HouseFixture;
-using house_kit::Requested;
+using testing_support::Requested;
 using Json = nlohmann::json;
 
 constexpr int kHall = 102, kOffice = 85, kMurderRoom = 88, kCorridor = 89, kMusicRoom = 90, kKitchen = 93,

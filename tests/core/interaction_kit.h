@@ -94,27 +94,6 @@ protected:
         advanceFrames(1);
     }
 
-    void setObjMap(const std::string& key, eng::Value v) {
-        engine().attributes().get("objMap").map()->set(key, v);
-    }
-    std::vector<std::string> inventory() const {
-        std::vector<std::string> out;
-        if (eng::ListPtr l = attr("inventariotollard").list())
-            for (const auto& v : *l) out.push_back(v.text());
-        return out;
-    }
-    std::string selez() const { return attr("SELEZ").text(); }
-
-    // Display items of the last frame drawn by a script or actor type.
-    template <class T>
-    std::vector<T> drawn(const std::string& script) const {
-        std::vector<T> out;
-        for (const auto& item : displayList().items)
-            if (item.drawer.script == script)
-                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
-        return out;
-    }
-
     std::shared_ptr<BarLog> bar = std::make_shared<BarLog>();
 };
 

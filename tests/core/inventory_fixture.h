@@ -49,8 +49,7 @@ protected:
     void enterRoom(const std::vector<std::string>& items, const std::string& name = "ufficioG", int id = kRoom,
                    const std::string& extraActors = "") {
         addScene(id, name, roomJson(extraActors));
-        inventory()->clear();
-        for (const auto& k : items) inventory()->push_back(k);
+        hold(items);
         goTo(id);
     }
 
@@ -58,11 +57,6 @@ protected:
         eng::Value& v = engine().game("inventariotollard");
         if (!v.isList()) v = eng::Value::newList();
         return v.list();
-    }
-    std::vector<std::string> held() {
-        std::vector<std::string> out;
-        for (const auto& v : *inventory()) out.push_back(v.text());
-        return out;
     }
 
     // Slots in creation order (list order).
@@ -92,7 +86,6 @@ protected:
         auto s = soundsPlayed();
         return size_t(std::count(s.begin(), s.end(), id));
     }
-    void forgetSounds() { platform().sounds.clear(); }
 
     // Text items drawn this frame by scene-level scripts.
     std::vector<plat::TextItem> sceneTexts() {

@@ -26,12 +26,6 @@ class KitchenPickUp : public GameFixture {
                 out.push_back(t->text);
         return out;
     }
-    std::vector<std::string> inventory() const {
-        std::vector<std::string> out;
-        if (eng::ListPtr l = attr("inventariotollard").list())
-            for (const auto& v : *l) out.push_back(v.text());
-        return out;
-    }
 };
 
 TEST_F(KitchenPickUp, KnifeThenNoteReadAndClosed) {
@@ -47,14 +41,14 @@ TEST_F(KitchenPickUp, KnifeThenNoteReadAndClosed) {
 
     ASSERT_TRUE(clickActor("coltelloCucina"));
     EXPECT_EQ(actor("coltelloCucina"), nullptr);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"coltelloCucina"});
+    EXPECT_EQ(held(), std::vector<std::string>{"coltelloCucina"});
     ASSERT_EQ(actors("invSlot").size(), 1u);
     EXPECT_EQ(actors("invSlot")[0]->animation(), "coltelloCucina");
     EXPECT_EQ(captions(), std::vector<std::string>{"Kitchen knife"});
 
     advanceMs(500);
     ASSERT_TRUE(clickActor("fogliettoCucina"));
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"coltelloCucina", "fogliettoCucina"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"coltelloCucina", "fogliettoCucina"}));
     ASSERT_EQ(actors("closeUpPOP").size(), 1u);
     EXPECT_EQ(actors("closeUpPOP")[0]->animation(), "fogliettoCucina");
     EXPECT_EQ(attr("SELEZ").text(), "POPUP");

@@ -41,7 +41,7 @@ TEST_F(PickUp, TakesTheObjectOnlyWhenEveryGateKeyIsLooselyZero) {
         ASSERT_TRUE(pressActor("medCAM1"));
 
         EXPECT_EQ(actor("medCAM1") == nullptr, c.taken);
-        EXPECT_EQ(inventory(),
+        EXPECT_EQ(held(),
                   c.taken ? std::vector<std::string>{"medCAM1"} : std::vector<std::string>{});
         if (c.taken) {
             EXPECT_TRUE(eng::looseEq(objMap("medCAM1"), 0));
@@ -62,7 +62,7 @@ TEST_F(PickUp, GateIsReadAgainAtEveryPress) {
     setObjMap("anteComo", 0);  // the cabinet opened meanwhile
     ASSERT_TRUE(pressActor("chiaveCucina"));
     EXPECT_EQ(actor("chiaveCucina"), nullptr);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"chiaveCucina"});
+    EXPECT_EQ(held(), std::vector<std::string>{"chiaveCucina"});
 }
 
 TEST_F(PickUp, IgnoresPressesUnlessNothingIsSelected) {
@@ -72,7 +72,7 @@ TEST_F(PickUp, IgnoresPressesUnlessNothingIsSelected) {
         engine().attributes().set("SELEZ", sel);
         ASSERT_TRUE(pressActor("soldatino"));
         EXPECT_NE(actor("soldatino"), nullptr);
-        EXPECT_TRUE(inventory().empty());
+        EXPECT_TRUE(held().empty());
         EXPECT_EQ(selez(), sel);
     }
 }
@@ -84,7 +84,7 @@ TEST_F(PickUp, RoadRunsInOrderAndAppendsAfterHeldItems) {
     std::vector<std::string> seen;
     bar->onEvent = [&](const std::string& e) {
         std::string inv;
-        for (const auto& k : inventory()) inv += k + ",";
+        for (const auto& k : held()) inv += k + ",";
         seen.push_back(e + " objMap=" + objMap("chiaveNasc").text() + " inv=" + inv +
                        " object=" + (actor("chiaveNasc") ? "there" : "gone"));
     };
@@ -166,7 +166,7 @@ TEST_F(PickUp, WithoutTheBarTheObjectIsStillTaken) {
     enterRoom(301, Json::array({looseObject("coltelloCucina", 734, 101, {})}), false);
     ASSERT_TRUE(pressActor("coltelloCucina"));
     EXPECT_EQ(actor("coltelloCucina"), nullptr);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"coltelloCucina"});
+    EXPECT_EQ(held(), std::vector<std::string>{"coltelloCucina"});
 }
 
 // The office key: its OBJtakeB takes it on the press, and the sheet's release rule needs the
@@ -196,7 +196,7 @@ TEST_F(PickUp, OfficeKeyTakenOnceByWhicheverRuleFires) {
         bar->events.clear();
         enterRoom(room++, Json::array({looseObject("chiave", 371, 259, {"sportDEI"})}));
         ASSERT_TRUE(clickActor("chiave"));
-        EXPECT_EQ(inventory(), c.inventory);
+        EXPECT_EQ(held(), c.inventory);
         EXPECT_EQ(actor("chiave") == nullptr, !c.inventory.empty());
         if (!c.inventory.empty()) {
             EXPECT_TRUE(eng::looseEq(objMap("chiave"), 0));
@@ -221,7 +221,7 @@ TEST_F(PickUp, SiblingKeyGivesTheLabKeyOnceTheHatchIsOpen) {
     setObjMap("chiaveQ", 1);
     ASSERT_TRUE(pressActor(852));
     EXPECT_EQ(actor("chiaveSibling"), nullptr);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"chiavelab"});
+    EXPECT_EQ(held(), std::vector<std::string>{"chiavelab"});
     EXPECT_EQ(bar->events, (std::vector<std::string>{"refresh", "write:chiavelab"}));
     EXPECT_TRUE(eng::looseEq(objMap("chiaveQ"), 0));
     EXPECT_TRUE(objMap("chiaveSibling").isNull());  // its own key is not written

@@ -85,6 +85,20 @@ TEST_F(ScriptedRun, TheDumpShowsWhatTheSceneBehaviourDid) {
     EXPECT_EQ(last["actors"].size(), 1u);
 }
 
+TEST_F(ScriptedRun, ADumpsLabelLeadsItsLineAndOnlyItsLine) {
+    auto lines =
+        run("dump hall-before\n"
+            "tap box\n"
+            "dump\n"
+            "dump hall-after\n");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind(R"({"label": "hall-before", "time_ms": )", 0), 0u) << lines[0];
+    EXPECT_FALSE(Json::parse(lines[1]).contains("label")) << "a dump without a label";
+    EXPECT_EQ(Json::parse(lines[2])["label"], "hall-after");
+    EXPECT_EQ(Json::parse(lines[2])["attributes"]["rung"], 1);
+    EXPECT_FALSE(Json::parse(lines[3]).contains("label")) << "the final line";
+}
+
 TEST_F(ScriptedRun, PressAndReleaseAtAPointAndAttributesSetByTheScript) {
     auto lines =
         run("set rung 40\n"

@@ -51,7 +51,6 @@ protected:
         for (const eng::ActorRef& a : scene()->actorsOfGroup(7)) out.push_back(a->x());
         return out;
     }
-    void forgetSounds() { platform().sounds.clear(); }
     // Runs frames until the frame time has reached now + ms, so a task due in `ms` has run.
     void runFor(double ms) {
         const double target = nowMs() + ms;

@@ -136,8 +136,6 @@ class DiscsSwapsFixture : public EngineFixture {
         if (!m.isMap()) m = eng::Value::newMap();
         m.map()->set(key, std::move(v));
     }
-    void select(const std::string& selez) { engine().attributes().set("SELEZ", selez); }
-    std::string selez() const { return attr("SELEZ").text(); }
 
     // Presses (one frame) and releases (the next) at a point; `pressedAt` is the press's frame
     // time, from which the scripts' delays count.
@@ -169,16 +167,6 @@ class DiscsSwapsFixture : public EngineFixture {
     eng::Value scriptAttr(const eng::Actor* a, const std::string& script,
                           const std::string& name) const {
         return a ? a->getAttribute(script, name) : eng::Value();
-    }
-
-    // Items of the last frame drawn by `script`.
-    template <class T>
-    std::vector<T> drawn(const std::string& script) const {
-        std::vector<T> out;
-        for (const auto& item : displayList().items)
-            if (item.drawer.script == script)
-                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
-        return out;
     }
 
     std::shared_ptr<BarLog> bar = std::make_shared<BarLog>();

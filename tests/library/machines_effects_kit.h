@@ -165,8 +165,6 @@ class MachinesFixture : public EngineFixture {
     void setKey(const std::string& key, eng::Value v) {
         engine().game("objMap").map()->set(key, std::move(v));
     }
-    void select(const std::string& selez) { engine().attributes().set("SELEZ", selez); }
-    std::string selez() const { return attr("SELEZ").text(); }
 
     void clickOn(const eng::Actor* a) {
         ASSERT_TRUE(a);
@@ -186,15 +184,6 @@ class MachinesFixture : public EngineFixture {
     // The live actor placed with this placement id.
     eng::Actor* placed(const std::string& id) const { return scene()->placed(id).get(); }
 
-    // Items of the last frame drawn by `script`.
-    template <class T>
-    std::vector<T> drawn(const std::string& script) const {
-        std::vector<T> out;
-        for (const auto& item : displayList().items)
-            if (item.drawer.script == script)
-                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
-        return out;
-    }
 
     // Runs frames until the scene is `id` or `ms` have passed.
     bool reachesScene(int id, double ms) {

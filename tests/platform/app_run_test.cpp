@@ -170,7 +170,7 @@ TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
         {"frames 1.5\n", "line 1"},
         {"wait 1\nset SELEZ {not json\n", "line 2"},
         {"tap 1 0\n", "line 1"},
-        {"dump now\n", "line 1"},
+        {"dump two words\n", "line 1"},
         {"wait 1\n\ngoto noSuchScene\n", "line 3"},
         {"tap noSuchActor\n", "line 1"},
     };

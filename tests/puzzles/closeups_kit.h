@@ -18,12 +18,6 @@
 
 namespace closeups_kit {
 
-// The switch asked for since the scene was built: target and fades.
-struct Requested {
-    int target;
-    double outSec, inSec;
-};
-
 class PuzzleFixture : public GameFixture {
   protected:
     void SetUp() override {
@@ -38,30 +32,6 @@ class PuzzleFixture : public GameFixture {
         goTo(id);
         advanceFrames(1);
         forgetSounds();
-    }
-    void setObjMap(const std::string& key, eng::Value v) {
-        engine().attributes().get("objMap").map()->set(key, std::move(v));
-    }
-    // The held items, in this order (set before entering: the bar lays them out at its start).
-    void hold(const std::vector<std::string>& keys) {
-        eng::ListPtr l = engine().game("inventariotollard").list();
-        l->clear();
-        for (const auto& k : keys) l->push_back(eng::Value(k));
-    }
-    std::vector<std::string> held() const {
-        std::vector<std::string> out;
-        if (eng::ListPtr l = attr("inventariotollard").list())
-            for (const auto& v : *l) out.push_back(v.text());
-        return out;
-    }
-    void select(const std::string& selez) { engine().attributes().set("SELEZ", selez); }
-    std::string selez() const { return attr("SELEZ").text(); }
-    void forgetSounds() { platform().sounds.clear(); }
-
-    std::optional<Requested> requested() {
-        const eng::SceneSwitch& s = engine().switchState();
-        if (!s.active) return std::nullopt;
-        return Requested{s.targetId, s.outSec, s.inSec};
     }
     // A switch to `target` with the new game's fades of 0.4 s each has been asked for.
     void expectSwitchTo(int target) {

@@ -40,7 +40,7 @@ class Tictactoe : public PuzzleFixture {
         return out;
     }
     // The board the cells hold (cell 0's list).
-    std::string held() {
+    std::string boardHeld() {
         std::string out;
         if (eng::ListPtr l = cellAttr(0, "campoLIST").list())
             for (const eng::Value& v : *l) out += v.text();
@@ -61,7 +61,7 @@ class Tictactoe : public PuzzleFixture {
     std::string replyTo(const std::string& board) {
         setBoard(board);
         cell(0)->script("tictactoeB")->runEvent("guarda");
-        return held();
+        return boardHeld();
     }
     // The cell the boy marked in a reply to `board`, -1 when none or several.
     int boysMark(const std::string& board) {
@@ -94,7 +94,7 @@ TEST_F(Tictactoe, NineEmptyCellsLieInsideTheSquaresOfTheGrid) {
             EXPECT_TRUE(cellAttr(i, flag).boolean()) << flag;
         EXPECT_FALSE(cellAttr(i, "angABI").boolean());
     }
-    EXPECT_EQ(held(), "vvvvvvvvv");
+    EXPECT_EQ(boardHeld(), "vvvvvvvvv");
     EXPECT_NE(cellAttr(0, "campoLIST").list(), cellAttr(1, "campoLIST").list())
         << "each cell builds its own board at start";
 }
@@ -141,7 +141,7 @@ TEST_F(Tictactoe, AMarkClicksLocksEveryCellAndTheBoyAnswersHalfASecondLater) {
     const std::int64_t pressFrame = frameIndex();
     EXPECT_EQ(soundsPlayed(), std::vector<int>{380});
     EXPECT_EQ(cell(4)->animation(), "p");
-    EXPECT_EQ(held(), "vvvvpvvvv");
+    EXPECT_EQ(boardHeld(), "vvvvpvvvv");
     for (int i = 1; i < 9; ++i)
         EXPECT_EQ(cellAttr(i, "campoLIST").list(), cellAttr(0, "campoLIST").list())
             << "one board for all cells from the first mark on";
@@ -151,7 +151,7 @@ TEST_F(Tictactoe, AMarkClicksLocksEveryCellAndTheBoyAnswersHalfASecondLater) {
     EXPECT_EQ(shown(), "vvvvpvvvv") << "no answer before 500 ms";
     advanceMs(10);
     EXPECT_EQ(soundsPlayed(), (std::vector<int>{380, 380})) << "the boy's mark clicks too";
-    EXPECT_EQ(shown(), held()) << "every cell shows the board";
+    EXPECT_EQ(shown(), boardHeld()) << "every cell shows the board";
     int boys = 0;
     for (char c : shown()) boys += c == 'c';
     EXPECT_EQ(boys, 1);
@@ -185,7 +185,7 @@ TEST_F(Tictactoe, APressOnAMarkedCellMarksNothingButTakesTheLock) {
         pressCell(marked);
         EXPECT_TRUE(soundsPlayed().empty());
         EXPECT_EQ(shown(), "pcvvvvvvv");
-        EXPECT_EQ(held(), "pcvvvvvvv");
+        EXPECT_EQ(boardHeld(), "pcvvvvvvv");
         for (int i = 0; i < 9; ++i) EXPECT_FALSE(cellAttr(i, "ABIABI").boolean()) << i;
         advanceMs(600);
         pressCell(4);
@@ -359,7 +359,7 @@ TEST_F(Tictactoe, EveryEntryStartsOnAnEmptyBoard) {
     ASSERT_EQ(sceneName(), "stanzaTollard");
     enter(kTicTacToe);
     EXPECT_EQ(shown(), "vvvvvvvvv");
-    EXPECT_EQ(held(), "vvvvvvvvv");
+    EXPECT_EQ(boardHeld(), "vvvvvvvvv");
     for (int i = 0; i < 9; ++i) {
         EXPECT_TRUE(cellAttr(i, "clickABI").boolean());
         EXPECT_TRUE(cellAttr(i, "goABI").boolean());

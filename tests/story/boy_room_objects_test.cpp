@@ -77,7 +77,7 @@ TEST_F(BoyRoomObjects, FrameTakesThePiecesInAnyOrder) {
         {"Q3", "3"}, {"Q1", "2"}, {"Q4", "1"}, {"Q2", "0"}};
     for (const auto& [piece, look] : steps) {
         SCOPED_TRACE(piece);
-        select(piece);
+        select(std::string(piece) + "SEL");
         markSounds();
         ASSERT_TRUE(pressActor(kFrame));
         EXPECT_EQ(frame->animation(), look);

@@ -31,7 +31,7 @@ class Boy : public plot_kit::PlotFixture {
     // Selects a held item as a press on its slot does.
     void select(const std::string& item) { engine().attributes().set("SELEZ", item + "SEL"); }
     long count(const std::string& item) const {
-        const auto inv = inventory();
+        const auto inv = held();
         return std::count(inv.begin(), inv.end(), item);
     }
     eng::Actor* closeUp() const { return actor("closeUpPOP"); }
@@ -41,7 +41,6 @@ class Boy : public plot_kit::PlotFixture {
         EXPECT_TRUE(row.has_value()) << item;
         return eng::row(engine().readText("ENobjtollard.txt"), row.value_or(0));
     }
-    std::string selez() const { return attr("SELEZ").text(); }
 };
 
 TEST_F(Boy, FirstPressInvitesTheSecondStartsTicTacToe700MsLater) {
@@ -117,7 +116,7 @@ TEST_F(Boy, TheFathersWinIsRewardedWithTheClue3SecondsAfterTheLine) {
     runUntilSceneMs(3200);
     EXPECT_FALSE(boxShown());
     EXPECT_EQ(key("tollard").number(), 3);
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"chiave", "indizioDEI"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"chiave", "indizioDEI"}));
     ASSERT_NE(closeUp(), nullptr);
     EXPECT_EQ(closeUp()->animation(), "indizioDEI");
     EXPECT_EQ(closeUp()->x(), 134);
@@ -159,7 +158,7 @@ TEST_F(Boy, AtThreeWithoutASoldierHeRemindsTheFatherFor3Seconds) {
     EXPECT_TRUE(boxShown());
     runUntil(first + 3000);
     EXPECT_FALSE(boxShown());
-    EXPECT_EQ(inventory(), std::vector<std::string>{"chiave"});
+    EXPECT_EQ(held(), std::vector<std::string>{"chiave"});
     EXPECT_EQ(key("tollard").number(), 3);
 }
 
@@ -169,14 +168,14 @@ TEST_F(Boy, TheFirstSoldierAtThreeBringsThePianoClue4SecondsLater) {
     select("soldatino");
     const double t = pressBoy();
     EXPECT_EQ(key("tollard").number(), 2);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"chiave"}) << "handed over";
+    EXPECT_EQ(held(), std::vector<std::string>{"chiave"}) << "handed over";
     EXPECT_EQ(shownText(), storyRow(12)) << "not row 21: the key had moved on";
     EXPECT_EQ(pending(), std::vector<std::string>{"seqPiano"});
     runJustBefore(t + 4000);
     EXPECT_EQ(count("seqPiano"), 0);
     runUntil(t + 4000);
     EXPECT_FALSE(boxShown());
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"chiave", "seqPiano"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"chiave", "seqPiano"}));
     ASSERT_NE(closeUp(), nullptr);
     EXPECT_EQ(closeUp()->animation(), "seqPiano");
     EXPECT_TRUE(pending().empty());
@@ -191,13 +190,13 @@ TEST_F(Boy, TheSecondSoldierBringsTheMedallionHalfAndTheBoyLeaves) {
         select(soldier);
         const double t = pressBoy();
         EXPECT_EQ(key("tollard").number(), 1);
-        EXPECT_TRUE(inventory().empty());
+        EXPECT_TRUE(held().empty());
         EXPECT_EQ(shownText(), storyRow(11));
         EXPECT_EQ(pending(), std::vector<std::string>{"medCAM2"});
         runJustBefore(t + 500);
-        EXPECT_TRUE(inventory().empty());
+        EXPECT_TRUE(held().empty());
         runUntil(t + 500);
-        EXPECT_EQ(inventory(), std::vector<std::string>{"medCAM2"});
+        EXPECT_EQ(held(), std::vector<std::string>{"medCAM2"});
         EXPECT_EQ(closeUp(), nullptr) << "no close-up for the medallion half";
         EXPECT_EQ(selez(), "TEXT") << "the line still shows";
         EXPECT_TRUE(pending().empty());
@@ -219,14 +218,14 @@ TEST_F(Boy, TheSecondSoldierFirstIsTakenSilentlyAndThePianoClueNeverComes) {
     select("soldatino2");
     pressBoy();
     EXPECT_EQ(key("tollard").number(), 2);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"soldatino"});
+    EXPECT_EQ(held(), std::vector<std::string>{"soldatino"});
     EXPECT_FALSE(boxShown()) << "no line";
     EXPECT_TRUE(pending().empty());
     select("soldatino");
     pressBoy();
     EXPECT_EQ(shownText(), storyRow(11));
     advanceMs(6000);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"medCAM2"});
+    EXPECT_EQ(held(), std::vector<std::string>{"medCAM2"});
     goTo("cucinaSCENE");
     goTo("stanzaTollard");
     advanceMs(500);
@@ -242,7 +241,7 @@ TEST_F(Boy, AtTwoOnlyASoldierMovesHim) {
         pressBoy();
         EXPECT_EQ(key("tollard").number(), 2);
         EXPECT_FALSE(boxShown());
-        EXPECT_EQ(inventory().size(), 3u);
+        EXPECT_EQ(held().size(), 3u);
     }
 }
 
@@ -256,7 +255,7 @@ TEST_F(Boy, FromOneOnHeIsHiddenInHisRoomAndDoesNothing) {
         pressBoy();
         EXPECT_EQ(key("tollard").number(), k);
         EXPECT_FALSE(boxShown());
-        EXPECT_EQ(inventory(), std::vector<std::string>{"soldatino"});
+        EXPECT_EQ(held(), std::vector<std::string>{"soldatino"});
     }
     // A key written as text is the same state.
     enter("stanzaTollard", {{"tollard", eng::Value("1")}});
@@ -342,7 +341,7 @@ TEST_F(Boy, AMedallionHalfLeftBehindSurvivesTheMenuAndAContinue) {
     goTo("stanzaTollard");
     EXPECT_EQ(boy()->opacity(), 0) << "at 1 he has left his room";
     runUntilSceneMs(200);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"medCAM2"});
+    EXPECT_EQ(held(), std::vector<std::string>{"medCAM2"});
     EXPECT_EQ(closeUp(), nullptr);
     EXPECT_TRUE(pending().empty());
 }
@@ -361,12 +360,12 @@ TEST_F(Boy, StayingThroughTheDelaysGivesEachGiftOnce) {
     select("soldatino2");
     pressBoy();
     advanceMs(4000);
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
     EXPECT_TRUE(pending().empty());
     goTo("cucinaSCENE");
     goTo("stanzaTollard");
     advanceMs(1000);
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
 }
 
 // A soldier handed over before the owed clue comes: the clue at 200 ms, the medallion half
@@ -380,15 +379,15 @@ TEST_F(Boy, AGiftPromisedInTheVisitKeepsItsOwnDelay) {
     const double t = pressBoy();
     EXPECT_EQ(pending(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
     runUntilSceneMs(200);
-    EXPECT_EQ(inventory(), std::vector<std::string>{"seqPiano"});
+    EXPECT_EQ(held(), std::vector<std::string>{"seqPiano"});
     EXPECT_EQ(pending(), std::vector<std::string>{"medCAM2"});
     runJustBefore(t + 500);
     EXPECT_EQ(count("medCAM2"), 0);
     advanceFrames(1);
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
     EXPECT_TRUE(pending().empty());
     advanceMs(4000);
-    EXPECT_EQ(inventory(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
+    EXPECT_EQ(held(), (std::vector<std::string>{"seqPiano", "medCAM2"}));
 }
 
 TEST_F(Boy, ANewGameForgetsPendingGifts) {
@@ -449,7 +448,7 @@ TEST_F(BoyInMusicRoom, ATapHidesTheRequestAndTheDeckStartsTheCardGame) {
     select("mazzoCarte");
     const double t = pressBoy();
     EXPECT_EQ(key("tollard").number(), -1);
-    EXPECT_TRUE(inventory().empty());
+    EXPECT_TRUE(held().empty());
     EXPECT_EQ(selez(), "z");
     runJustBefore(t + 500);
     EXPECT_EQ(switchTarget(), 0);
@@ -488,7 +487,7 @@ TEST_F(BoyInMusicRoom, OnePressAtOneWithTheDeckHidesTheRequestAndHandsItOver) {
     select("mazzoCarte");
     pressBoy();
     EXPECT_EQ(key("tollard").number(), -1);
-    EXPECT_TRUE(inventory().empty());
+    EXPECT_TRUE(held().empty());
     advanceMs(500);
     EXPECT_EQ(switchTarget(), 100);
 }
@@ -501,7 +500,7 @@ TEST_F(BoyInMusicRoom, TheDeckIsTakenOnlyAtZero) {
         select("mazzoCarte");
         pressBoy();
         EXPECT_EQ(key("tollard").number(), k);
-        EXPECT_EQ(inventory(), std::vector<std::string>{"mazzoCarte"});
+        EXPECT_EQ(held(), std::vector<std::string>{"mazzoCarte"});
     }
 }
 

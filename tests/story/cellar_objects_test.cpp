@@ -53,12 +53,12 @@ TEST_F(CellarObjects, HookTakesTheMandrakeThenTheKnife) {
     EXPECT_EQ(actor(kHook)->animation(), "3");
 
     // The knife on the empty hook does nothing.
-    select("coltelloCucina");
+    select("coltelloCucinaSEL");
     ASSERT_TRUE(pressActor(kHook));
     EXPECT_TRUE(keyIs("gancio", 3));
     EXPECT_EQ(selez(), "coltelloCucinaSEL");
 
-    select("mandrake");
+    select("mandrakeSEL");
     ASSERT_TRUE(pressActor(kHook));
     EXPECT_TRUE(keyIs("gancio", 2));
     EXPECT_EQ(actor(kHook)->animation(), "2");
@@ -66,7 +66,7 @@ TEST_F(CellarObjects, HookTakesTheMandrakeThenTheKnife) {
     EXPECT_EQ(newSounds(), std::vector<int>{184});  // no sound of its own, only the bar's
     EXPECT_TRUE(watchDrops(65).empty());
 
-    select("coltelloCucina");
+    select("coltelloCucinaSEL");
     markSounds();
     ASSERT_TRUE(pressActor(kHook));
     EXPECT_TRUE(keyIs("gancio", 1));

@@ -15,7 +15,6 @@ class Intro : public plot_kit::PlotFixture {
   protected:
     eng::Actor* founder() const { return actor("fondatoreIntro"); }
     eng::Actor* narrator() const { return actor("introEDITtollard"); }
-    std::string selez() const { return attr("SELEZ").text(); }
     void expectBox(double x, double y, double width, int font) {
         EXPECT_EQ(box("startX").number(), x);
         EXPECT_EQ(box("startY").number(), y);

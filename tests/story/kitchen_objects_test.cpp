@@ -57,7 +57,7 @@ TEST_F(KitchenObjects, ClosedHatchStaysDownWhileThePlatesArePlayable) {
 TEST_F(KitchenObjects, CrowbarLiftsTheManholeAndTheSoldierCanBeTakenWhenItIsUp) {
     enter(kKitchen, {}, {"piedePorco", "chiave"});
     advanceMs(200);
-    select("piedePorco");
+    select("piedePorcoSEL");
     ASSERT_TRUE(pressActor(kManhole));
     EXPECT_EQ(newSounds(), (std::vector<int>{858, 184}));
     EXPECT_EQ(held(), std::vector<std::string>{"chiave"});

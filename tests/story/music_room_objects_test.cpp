@@ -38,7 +38,7 @@ TEST_F(MusicRoomObjects, MooseTakesTheEyeInAnyStateAndIsDoneHalfASecondLater) {
         enter(kMusicRoom, {{"alce", state}, {"chiavetta", 0}}, {"occhioAlce"});
         advanceMs(600);
         markSounds();
-        select("occhioAlce");
+        select("occhioAlceSEL");
         ASSERT_TRUE(pressActor(kMoose));
         // The lock sound, the bar's rebuild as the eye is used, the click.
         EXPECT_EQ(newSounds(), (std::vector<int>{69, 184, 380}));
@@ -84,7 +84,7 @@ TEST_F(MusicRoomObjects, SmallKeyHangsStillUntilTheMooseLetsItGoThenSwingsDownAn
     ASSERT_TRUE(pressActor(kSmallKey));
     EXPECT_EQ(held(), std::vector<std::string>{"occhioAlce"});
 
-    select("occhioAlce");
+    select("occhioAlceSEL");
     ASSERT_TRUE(pressActor(kMoose));
     advanceMs(400);
     EXPECT_NEAR(key->angle(), 288.78, 0.01);  // not yet
@@ -130,7 +130,7 @@ TEST_F(MusicRoomObjects, KeyIsLetGo100MsIntoAVisitAfterTheMooseIsDone) {
 TEST_F(MusicRoomObjects, MooseLeftAtOneIsDoneHalfASecondIntoTheNextVisit) {
     enter(kMusicRoom, {}, {"occhioAlce"});
     advanceMs(200);
-    select("occhioAlce");
+    select("occhioAlceSEL");
     ASSERT_TRUE(pressActor(kMoose));
     advanceMs(300);
     reenter(kCorridor);
@@ -264,7 +264,7 @@ TEST_F(MusicRoomObjects, HatchTakesBothOrnamentsInEitherOrderAndOpens) {
         advanceMs(200);
         for (const PieceStep& s : c.steps) {
             SCOPED_TRACE(s.piece);
-            if (*s.piece) select(s.piece);
+            if (*s.piece) select(std::string(s.piece) + "SEL");
             markSounds();
             ASSERT_TRUE(pressActor(kHatch));
             EXPECT_TRUE(keyIs("sportelloSalaMusica", s.stateAfter));
@@ -284,7 +284,7 @@ TEST_F(MusicRoomObjects, HatchTakesBothOrnamentsInEitherOrderAndOpens) {
 TEST_F(MusicRoomObjects, HatchOpensHalfASecondAfterThePressThatPlacesTheSecondOrnament) {
     enter(kMusicRoom, {{"sportelloSalaMusica", 2}}, {"med1"});
     advanceMs(200);
-    select("med1");
+    select("med1SEL");
     ASSERT_TRUE(pressActor(kHatch));
     EXPECT_FALSE(holds("med1"));
     advanceMs(490);
@@ -307,7 +307,7 @@ TEST_F(MusicRoomObjects, HatchAtOneOpensOnAnyPressAndEachPressSchedulesAgain) {
     enter(kMusicRoom, {{"sportelloSalaMusica", 1}}, {"chiave"});
     advanceMs(1000);
     EXPECT_TRUE(keyIs("sportelloSalaMusica", 1));  // a leftover 1 waits for a press
-    select("chiave");
+    select("chiaveSEL");
     ASSERT_TRUE(pressActor(kHatch));
     EXPECT_EQ(selez(), "chiaveSEL");  // nothing is used
     advanceMs(200);
@@ -326,12 +326,12 @@ TEST_F(MusicRoomObjects, LargeMedallionTakesBothHalvesAndReturnsToTheMusicRoom) 
         enter(kFireplace, {}, {"medCAM1", "medCAM2", "med1"});
         advanceMs(200);
         EXPECT_EQ(actor(kBigMedallion)->animation(), "3");
-        select("med1");  // an ornament of the hatch does nothing here
+        select("med1SEL");  // an ornament of the hatch does nothing here
         ASSERT_TRUE(pressActor(kBigMedallion));
         EXPECT_TRUE(keyIs("medagliaCamino", 3));
         EXPECT_TRUE(newSounds().empty());
 
-        select(first);
+        select(std::string(first) + "SEL");
         ASSERT_TRUE(pressActor(kBigMedallion));
         const int middle = std::string(first) == "medCAM1" ? 2 : 1;
         EXPECT_TRUE(keyIs("medagliaCamino", middle));
@@ -339,7 +339,7 @@ TEST_F(MusicRoomObjects, LargeMedallionTakesBothHalvesAndReturnsToTheMusicRoom) 
         EXPECT_EQ(newSounds(), (std::vector<int>{467, 184}));
 
         advanceMs(100);
-        select(second);
+        select(std::string(second) + "SEL");
         markSounds();
         ASSERT_TRUE(pressActor(kBigMedallion));
         EXPECT_TRUE(keyIs("medagliaCamino", 0));

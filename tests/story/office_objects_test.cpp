@@ -116,7 +116,7 @@ TEST_F(OfficeObjects, HotSpotIsInvisibleAndLeadsToTheCardsOnlyWhilePlayable) {
 TEST_F(OfficeObjects, CabinetOpensOnTheReleaseWithTheHiddenKey) {
     enter(kOffice, {}, {"chiaveNasc"});
     advanceMs(200);
-    select("chiaveNasc");
+    select("chiaveNascSEL");
     eng::Actor* cabinet = actor(kCabinet);
     auto [x, y] = cabinet->hitCenter();
     press(x, y);
@@ -210,7 +210,7 @@ TEST_F(OfficeObjects, PaintingShowsItsStateAndItsCloseUpOnlyAtZero) {
 TEST_F(OfficeObjects, PaintingTakesTheBeetleAndOpensItsCloseUpHalfASecondLater) {
     enter(kOffice, {}, {"scarared"});
     advanceMs(200);
-    select("scarared");
+    select("scararedSEL");
     ASSERT_TRUE(pressActor(kPainting));
     EXPECT_TRUE(keyIs("QuadroUfficio", 1));
     EXPECT_EQ(actor(kPainting)->animation(), "1");
@@ -240,7 +240,7 @@ TEST_F(OfficeObjects, PaintingTakesTheBeetleInAnyState) {
         SCOPED_TRACE(state);
         enter(kOffice, {{"QuadroUfficio", state}}, {"scarared"});
         advanceMs(200);
-        select("scarared");
+        select("scararedSEL");
         ASSERT_TRUE(pressActor(kPainting));
         EXPECT_FALSE(holds("scarared"));
         EXPECT_EQ(newSounds().front(), 736);
@@ -251,7 +251,7 @@ TEST_F(OfficeObjects, PaintingTakesTheBeetleInAnyState) {
 TEST_F(OfficeObjects, PaintingLeftAtOneOpensHalfASecondIntoTheNextVisit) {
     enter(kOffice, {}, {"scarared"});
     advanceMs(200);
-    select("scarared");
+    select("scararedSEL");
     ASSERT_TRUE(pressActor(kPainting));
     advanceMs(300);
     reenter(kHall);

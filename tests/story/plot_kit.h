@@ -49,17 +49,8 @@ class PlotFixture : public GameFixture {
     // The text shown in the box, "" while it shows nothing.
     std::string shownText() const { return boxShown() ? box("TEXT").text() : std::string(); }
 
-    // Items of the last frame drawn by a script (by its name: "ActorEvents_610", "QVedit").
-    template <class T>
-    std::vector<T> drawnBy(const std::string& script) const {
-        std::vector<T> out;
-        for (const auto& item : displayList().items)
-            if (item.drawer.script == script)
-                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
-        return out;
-    }
     std::vector<plat::TextItem> textsBy(const std::string& script) const {
-        return drawnBy<plat::TextItem>(script);
+        return drawn<plat::TextItem>(script);
     }
     // Width of `text` in a font, as the scripts measure it.
     int widthIn(int font, const std::string& text) {
@@ -69,9 +60,8 @@ class PlotFixture : public GameFixture {
         return g.textWidth(text);
     }
 
-    // `objMap` entries, the inventory and the pending gifts.
+    // `objMap` entries and the pending gifts (the inventory is held()).
     eng::Value key(const std::string& k) const { return objMap(k); }
-    std::vector<std::string> inventory() const { return textsOf(attr("inventariotollard")); }
     std::vector<std::string> pending() const { return textsOf(attr("pendingGifts")); }
     static std::vector<std::string> textsOf(const eng::Value& list) {
         std::vector<std::string> out;

@@ -79,8 +79,6 @@ class RoomFixture : public GameFixture {
     // When the running scene was built.
     double sceneStartMs() const { return double(scene()->startMicros()) / 1000.0; }
 
-    // Selects a held item as a slot press would leave it.
-    void select(const std::string& key) { engine().attributes().set("SELEZ", key + "SEL"); }
     // The n-th live actor of a type id (from 1); null when there is none.
     eng::Actor* actor(int typeId, int n = 1) const {
         auto all = actors(typeId);
@@ -88,14 +86,6 @@ class RoomFixture : public GameFixture {
     }
     using GameFixture::actor;
 
-    std::string selez() const { return attr("SELEZ").text(); }
-
-    std::vector<std::string> held() const {
-        std::vector<std::string> out;
-        if (eng::ListPtr l = attr("inventariotollard").list())
-            for (const eng::Value& v : *l) out.push_back(v.text());
-        return out;
-    }
     bool holds(const std::string& key) const {
         for (const std::string& k : held())
             if (k == key) return true;

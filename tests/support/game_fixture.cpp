@@ -185,6 +185,39 @@ eng::Value FixtureBase::objMap(const std::string& key) const {
     return m ? m->get(key) : eng::Value();
 }
 
+void FixtureBase::hold(const std::vector<std::string>& keys) {
+    eng::Value& list = engine_->game("inventariotollard");
+    if (!list.isList()) list = eng::Value::newList();
+    // Refilled in place: whoever holds the list keeps seeing the same one.
+    list.list()->clear();
+    for (const auto& k : keys) list.list()->push_back(eng::Value(k));
+}
+
+std::vector<std::string> FixtureBase::held() const {
+    std::vector<std::string> out;
+    if (eng::ListPtr l = attr("inventariotollard").list())
+        for (const auto& v : *l) out.push_back(v.text());
+    return out;
+}
+
+void FixtureBase::select(const std::string& selez) {
+    engine_->attributes().set("SELEZ", selez);
+}
+
+std::string FixtureBase::selez() const {
+    return attr("SELEZ").text();
+}
+
+void FixtureBase::setObjMap(const std::string& key, eng::Value v) {
+    engine_->attributes().get("objMap").map()->set(key, std::move(v));
+}
+
+std::optional<Requested> FixtureBase::requested() const {
+    const eng::SceneSwitch& s = engine_->switchState();
+    if (!s.active) return std::nullopt;
+    return Requested{s.targetId, s.outSec, s.inSec};
+}
+
 namespace {
 std::vector<eng::Actor*> livePointers(const std::vector<eng::ActorRef>& refs) {
     std::vector<eng::Actor*> out;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/engine.h"
@@ -39,6 +40,12 @@ class TempDir {
 
   private:
     std::string path_;
+};
+
+// The switch to another scene asked for since the scene was built: target and fades.
+struct Requested {
+    int target;
+    double outSec, inSec;
 };
 
 // What both fixtures share: the platform, the engine, time, input and what to read back.
@@ -93,12 +100,35 @@ class FixtureBase : public ::testing::Test {
     std::vector<eng::Actor*> actors(int typeId) const;
     eng::Actor* actor(const std::string& typeName, int n = 1) const;  // null when absent
     const plat::DisplayList& displayList() const { return engine_->displayList(); }
+    // Items of the last frame drawn by a script, by its name ("QVedit", "ActorEvents_610").
+    template <class T>
+    std::vector<T> drawn(const std::string& script) const {
+        std::vector<T> out;
+        for (const auto& item : displayList().items)
+            if (item.drawer.script == script)
+                if (const T* t = std::get_if<T>(&item.what)) out.push_back(*t);
+        return out;
+    }
     // Ids of the sounds played or looped, in order (from the asset names sound-<id>.*).
     std::vector<int> soundsPlayed() const;
     const std::vector<plat::SoundEvent>& soundLog() const { return platform_->sounds; }
     std::vector<std::string> urls() const;
     const std::vector<std::string>& traces() const { return platform_->traces; }
     bool traced(const std::string& part) const;  // some trace line contains `part`
+
+    // --- The player's hand and the house, as the game keeps them
+    // The held items (inventariotollard), in this order; set before entering a room, as the bar
+    // lays them out at its start.
+    void hold(const std::vector<std::string>& keys);
+    std::vector<std::string> held() const;
+    // The selection (SELEZ): "z" nothing, "TEXT" a text shown, "POPUP" a pop-up open,
+    // "<key>SEL" a held item.
+    void select(const std::string& selez);
+    std::string selez() const;
+    void setObjMap(const std::string& key, eng::Value v);
+    // Forgets the sounds played so far, so that soundsPlayed() holds only what comes next.
+    void forgetSounds() { platform_->sounds.clear(); }
+    std::optional<Requested> requested() const;
 
     // --- Injection, read when the engine starts (set them before SetUp or relaunch)
     std::string language = "en";
