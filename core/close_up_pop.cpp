@@ -11,7 +11,15 @@ namespace {
 constexpr int kClickSound = 380;
 constexpr int kLinesFont = 658;
 constexpr int kKoreanLinesFont = 659;
+constexpr double kOpenX = 134, kOpenY = 38;
 }  // namespace
+
+eng::ActorRef openCloseUp(eng::Scene& scene, const std::string& look) {
+    eng::ActorRef closeUp =
+        scene.createActor(ActorEvents_223::kType, kOpenX, kOpenY, eng::Place::Front);
+    if (eng::Actor* a = closeUp.get()) a->setAnimation(look);
+    return closeUp;
+}
 
 void ActorEvents_223::init() {
     game("SELEZ") = "POPUP";

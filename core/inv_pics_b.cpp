@@ -1,5 +1,6 @@
 #include "core/inv_pics_b.h"
 
+#include "core/close_up_pop.h"
 #include "core/item_use.h"
 #include "core/navigation_group.h"
 #include "engine/engine.h"
@@ -17,15 +18,19 @@ struct Readable {
     bool (*opens)(const std::string& sceneName);
 };
 
-bool always(const std::string&) { return true; }
+bool always(const std::string&) {
+    return true;
+}
 // In the secret cellar the mandrake goes on the hook instead ("camera" is a sibling's room).
-bool outsideCellar(const std::string& scene) { return scene != "cantinaSecret" && scene != "camera"; }
+bool outsideCellar(const std::string& scene) {
+    return scene != "cantinaSecret" && scene != "camera";
+}
 
 // In the order they are compared; notes of the sibling episodes stand beside this episode's.
 constexpr Readable kReadables[] = {
-    {"fogliopath", always},    {"bigliettoScudo", always},  {"mandrake", outsideCellar},
-    {"foglioswitch", always},  {"lista", always},           {"indizioOcchi", always},
-    {"fogliettoCucina", always}, {"indizioDEI", always},    {"bigliettoPORTA", always},
+    {"fogliopath", always},      {"bigliettoScudo", always}, {"mandrake", outsideCellar},
+    {"foglioswitch", always},    {"lista", always},          {"indizioOcchi", always},
+    {"fogliettoCucina", always}, {"indizioDEI", always},     {"bigliettoPORTA", always},
     {"seqPiano", always},
 };
 
@@ -81,9 +86,7 @@ void InvPicsB::select() {
     for (const Readable& r : kReadables) {
         if (!eng::looseEq(game("SELEZ"), selectionOf(r.key)) || !r.opens(scene().name())) continue;
         for (const eng::ActorRef& c : scene().actorsOfType(kCloseUp)) scene().recycle(c);
-        eng::ActorRef closeUp = scene().createActor(kCloseUp, kCloseUpX, kCloseUpY, eng::Place::Front);
-        if (eng::Actor* a = closeUp.get()) a->setAnimation(r.key);
-        obj = closeUp;
+        obj = openCloseUp(scene(), r.key);
         runEvent("point");
     }
     runEvent("W");

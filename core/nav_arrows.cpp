@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace core {
@@ -72,12 +73,14 @@ constexpr std::array<ArrowRow, 11> kBack = {{
     {"jokeRoom", 95, {}, false},
 }};
 
-bool popupOpen(eng::Engine& engine) { return eng::looseEq(engine.attributes().get("SELEZ"), eng::Value("POPUP")); }
+bool popupOpen(eng::Engine& engine) {
+    return eng::looseEq(engine.attributes().get("SELEZ"), eng::Value("POPUP"));
+}
 
 // Requests the switch of the row matching the current scene, if any; the door sound of a BACK
 // row comes just before its switch.
 void follow(eng::Engine& engine, eng::Scene& scene, std::span<const ArrowRow> rows) {
-    const double fade = engine.attributes().get("transiction").number();
+    const double fade = transitionFade(engine);
     for (const ArrowRow& row : rows) {
         if (scene.name() != row.sceneName) continue;
         if (row.doorSound) engine.playSound(kDoorSound);

@@ -1,5 +1,6 @@
 #include "core/popup_open_b.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace core {
@@ -11,7 +12,7 @@ void POPupOpenB::init() {
 }
 
 void POPupOpenB::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!handsFree(engine())) return;
     counter = 0;
     counter = counter.number() + double(scene().actorsOfType(223).size());
     if (counter.number() != 0) return;  // one close-up at a time

@@ -1,6 +1,6 @@
 #include "core/porta_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace core {
@@ -46,7 +46,9 @@ const DoorRow* rowOf(const std::string& doorId) {
 }
 
 // The variant character of a look ("4" of "4c"); "" for an empty name.
-std::string variantOf(const eng::Actor& door) { return eng::textSub(door.animation(), 0, 1); }
+std::string variantOf(const eng::Actor& door) {
+    return eng::textSub(door.animation(), 0, 1);
+}
 }  // namespace
 
 PortaB::PortaB() {
@@ -66,13 +68,16 @@ void PortaB::init() {
     });
 }
 
-bool PortaB::closed() const { return actor() && eng::textSub(actor()->animation(), 1, 1) == "c"; }
+bool PortaB::closed() const {
+    return actor() && eng::textSub(actor()->animation(), 1, 1) == "c";
+}
 
-bool PortaB::open() const { return actor() && eng::textSub(actor()->animation(), 1, 1) == "a"; }
+bool PortaB::open() const {
+    return actor() && eng::textSub(actor()->animation(), 1, 1) == "a";
+}
 
 void PortaB::enter() {
-    const double fade = game("transiction").number();
-    engine().switchScene(eng::textDropFirst(type.text(), kPrefixLength), fade, fade);
+    switchWithFades(engine(), eng::textDropFirst(type.text(), kPrefixLength));
 }
 
 void PortaB::openDoor() {
@@ -90,19 +95,18 @@ void PortaB::useUpKey(const std::string& key) {
 void PortaB::press() {
     const DoorRow* row = rowOf(type.text());
     if (!row) return;
-    auto nothingSelected = [this] { return eng::looseEq(game("SELEZ"), eng::Value("z")); };
     auto keyless = [&] {
-        if (open() && nothingSelected()) {
+        if (open() && handsFree(engine())) {
             engine().playSound(kDoorSound);
             enter();
         }
-        if (closed() && nothingSelected()) openDoor();
+        if (closed() && handsFree(engine())) openDoor();
     };
     switch (row->rule) {
         case Rule::Keyed:
         case Rule::KeyedSilentEntry:
-            if (closed() && nothingSelected()) engine().playSound(kLockedSound);
-            if (open() && nothingSelected()) {
+            if (closed() && handsFree(engine())) engine().playSound(kLockedSound);
+            if (open() && handsFree(engine())) {
                 if (row->rule == Rule::Keyed) engine().playSound(kDoorSound);
                 enter();
             }
@@ -116,7 +120,7 @@ void PortaB::press() {
             break;
         case Rule::MusicRoom:
             // Closed, it ignores the press and stays silent: only the code cubes open it.
-            if (open() && nothingSelected()) {
+            if (open() && handsFree(engine())) {
                 engine().playSound(kDoorSound);
                 enter();
             }
@@ -124,7 +128,7 @@ void PortaB::press() {
         case Rule::Camera:
             if (objMapIsZero(engine(), "quadri")) {
                 keyless();
-            } else if (closed() && nothingSelected()) {
+            } else if (closed() && handsFree(engine())) {
                 engine().playSound(kLockedSound);
             }
             break;

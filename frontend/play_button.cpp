@@ -1,6 +1,6 @@
 #include "frontend/play_button.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
 #include "core/text_rows.h"

@@ -1,6 +1,6 @@
 #include "frontend/reset_button.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"

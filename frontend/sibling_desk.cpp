@@ -1,5 +1,6 @@
 #include "frontend/sibling_desk.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
 
@@ -43,12 +44,11 @@ void ActorEvents_555::init() {
 }
 
 void ActorEvents_555::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!core::handsFree(engine())) return;
     const double px = engine().pointerX(), py = engine().pointerY();
     eng::Actor* a = actor();
     if (eng::looseEq(state(), eng::Value(4)) && inside(*a, px, py, 84, 311, 25, 44)) {
-        const double fade = game("transiction").number();
-        engine().switchScene(kSiblingScene, fade, fade);
+        core::switchWithFades(engine(), kSiblingScene);
     }
     if (eng::looseEq(state(), eng::Value(2)) && inside(*a, px, py, 112, 152, 23, 53)) {
         setState(1);

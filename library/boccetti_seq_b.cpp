@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -20,14 +19,14 @@ constexpr const char* kFinalOrder[4] = {"3", "1", "4", "2"};
 void BoccettiSEQB::init() {
     eng::Actor* slot = actor();
     if (!slot) return;
-    if (keyIs(engine(), "macchinaBoccetti", 1)) {
+    if (core::keyIs(engine(), "macchinaBoccetti", 1)) {
         const int n = int(num.number());
         if (n == 4) {
             slot->setAnimation("4");
         } else if (n >= 1 && n <= 3 && num.number() == n) {
             const std::string bottle = std::to_string(n);
             // A bottle not yet in keeps the look the scene gives.
-            if (keyIs(engine(), "bb" + bottle, 0)) slot->setAnimation(bottle);
+            if (core::keyIs(engine(), "bb" + bottle, 0)) slot->setAnimation(bottle);
         }
     } else {
         const double p = pos.number();

@@ -1,8 +1,8 @@
 #include "library/braccia_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -36,7 +36,7 @@ void BracciaB::init() {
 }
 
 bool BracciaB::pressAllowed() const {
-    return keyIs(engine(), "posterLAB", 1);
+    return core::keyIs(engine(), "posterLAB", 1);
 }
 
 void BracciaB::startFeedback(eng::Actor& piece) {

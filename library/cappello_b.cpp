@@ -1,7 +1,7 @@
 #include "library/cappello_b.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -34,7 +34,8 @@ bool CappelloB::atRest() const {
 }
 
 void CappelloB::tap() {
-    if (!handsFree(engine()) || !keyIs(engine(), "quadro", 0) || !keyIs(engine(), "cervello", 1))
+    if (!core::handsFree(engine()) || !core::keyIs(engine(), "quadro", 0) ||
+        !core::keyIs(engine(), "cervello", 1))
         return;
     counter = 0;
     for (const eng::ActorRef& a : scene().actorsOfType(kCompanion))

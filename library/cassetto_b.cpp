@@ -2,10 +2,9 @@
 
 #include <tuple>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -33,7 +32,7 @@ void CassettoB::init() {
 
 void CassettoB::press() {
     eng::Actor* desk = actor();
-    if (!desk || !handsFree(engine())) return;
+    if (!desk || !core::handsFree(engine())) return;
     if (core::objMapEntry(engine(), kStateKey).text() != "2" || draw.boolean()) return;
     const double dx = engine().pointerX() - desk->x(), dy = engine().pointerY() - desk->y();
     if (!(dx > kFrontX0 && dx < kFrontX1 && dy > kFrontY0 && dy < kFrontY1)) return;

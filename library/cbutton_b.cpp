@@ -1,7 +1,8 @@
 #include "library/cbutton_b.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -15,7 +16,8 @@ void CbuttonB::init() {
     // No sound of its own.
     onMouse([this](int mouse) {
         eng::Actor* button = actor();
-        if (mouse != 3 || !button || !keyIs(engine(), "cassettaROT", 1) || !abi.boolean()) return;
+        if (mouse != 3 || !button || !core::keyIs(engine(), "cassettaROT", 1) || !abi.boolean())
+            return;
         abi = false;
         setOnEvery(scene(), kButton, "CbuttonB", "abi", false);
         for (const eng::ActorRef& ref : scene().actorsOfType(kDisc))

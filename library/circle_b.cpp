@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -42,14 +42,14 @@ void CircleB::init() {
     eng::Actor* disc = actor();
     if (!disc) return;
     disc->setAnimation(Ctype.text());
-    if (keyIs(engine(), kBoxKey, 1)) {
+    if (core::keyIs(engine(), kBoxKey, 1)) {
         // Scrambled: n + 3 eighth turns for the disc whose look is n; no number, no turn.
         const double n = eng::Value(disc->animation()).leadingNumber();
         for (int i = 0; !std::isnan(n) && i < n + 3; ++i) turnWrapped(*disc, kTurnDeg);
     }
     after(50, [this] {
         eng::Actor* d = actor();
-        if (d && keyIs(engine(), Ctype.text(), 1)) d->setOpacity(0);  // still takes presses
+        if (d && core::keyIs(engine(), Ctype.text(), 1)) d->setOpacity(0);  // still takes presses
     });
     onMouse([this](int mouse) {
         if (mouse == 3) press();
@@ -73,7 +73,7 @@ void CircleB::press() {
 void CircleB::startTurn() {
     eng::Actor* disc = actor();
     if (!disc) return;
-    if (keyIs(engine(), Ctype.text(), 0)) {
+    if (core::keyIs(engine(), Ctype.text(), 0)) {
         counter = 0;
         rot = true;
     } else {

@@ -1,9 +1,9 @@
 #include "library/circuit_lamp.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -44,7 +44,7 @@ void CircuitLamp::count() {
         // Every count made under the lock ends the puzzle again; the engine keeps the first switch.
         core::setObjMapEntry(engine(), "circuito", 0);
         engine().playSound(kSolvedSound);
-        after(kEndDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+        after(kEndDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
         return;
     }
     after(kEndDelayMs, [this] {

@@ -1,8 +1,8 @@
 #include "library/crot.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -24,7 +24,7 @@ void Crot::init() {
 }
 
 void Crot::press() {
-    if (!handsFree(engine()) || blocco.boolean() || !abi.boolean() || rot.boolean()) return;
+    if (!core::handsFree(engine()) || blocco.boolean() || !abi.boolean() || rot.boolean()) return;
     engine().playSound(kTurnSound);
     counter = 0;
     rot = true;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -146,7 +146,7 @@ void GirelloB::check() {
     core::setObjMapEntry(engine(), "bigliettoScudo", 0);
     useUp("bigliettoScudo");
     engine().playSound(kSolvedSound);
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 void GirelloB::drawRing(eng::Graphics& g) {

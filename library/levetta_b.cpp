@@ -1,8 +1,8 @@
 #include "library/levetta_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -55,7 +55,7 @@ void LevettaB::frame() {
         engine().playSound(kClickSound);
     }
     if (!abi.boolean()) return;
-    if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && handsFree(engine())) {
+    if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && core::handsFree(engine())) {
         Grabbed = true;
         yOffset = lever->y() - engine().pointerY();
         oldY = engine().pointerY();
@@ -97,7 +97,7 @@ void LevettaB::released() {
     setOnEvery(scene(), kLever, kScript, "abi", false);
     engine().playSound(kSolvedSound);
     core::setObjMapEntry(engine(), "armadio", 4);
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 }  // namespace library

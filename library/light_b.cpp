@@ -1,6 +1,6 @@
 #include "library/light_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 

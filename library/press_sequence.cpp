@@ -1,7 +1,7 @@
 #include "library/press_sequence.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -32,7 +32,7 @@ void PressSequence::shareCode(const eng::Value& v) {
 
 void PressSequence::press() {
     eng::Actor* piece = actor();
-    if (!piece || !handsFree(engine()) || !abi.boolean() || !pressAllowed()) return;
+    if (!piece || !core::handsFree(engine()) || !abi.boolean() || !pressAllowed()) return;
     abi = false;
     engine().playSound(member().pressSound);
     code = code.text() + digit(*piece);

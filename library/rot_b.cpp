@@ -1,9 +1,9 @@
 #include "library/rot_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -50,7 +50,8 @@ void RotB::quarterTurn() {
 }
 
 void RotB::press() {
-    if (!actor() || !keyIs(engine(), "candela", 0) || !abi.boolean() || !handsFree(engine()))
+    if (!actor() || !core::keyIs(engine(), "candela", 0) || !abi.boolean() ||
+        !core::handsFree(engine()))
         return;
     engine().playSound(kKnockSound);
     quarterTurn();

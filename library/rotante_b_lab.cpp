@@ -1,8 +1,8 @@
 #include "library/rotante_b_lab.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -36,9 +36,9 @@ void RotanteBLAB::init() {
 // The selection only decides whether the dial turns; the angle is recorded either way.
 void RotanteBLAB::press() {
     eng::Actor* dial = actor();
-    if (!dial || !keyIs(engine(), kKey, 1) || !abi.boolean()) return;
+    if (!dial || !core::keyIs(engine(), kKey, 1) || !abi.boolean()) return;
     engine().playSound(kClickSound);
-    if (handsFree(engine())) {
+    if (core::handsFree(engine())) {
         dial->turnBy(kStepDeg);
         if (wholeDegrees(*dial) == 360) dial->setAngle(0);
     }
@@ -55,7 +55,7 @@ void RotanteBLAB::press() {
 }
 
 void RotanteBLAB::check() {
-    if (!keyIs(engine(), kKey, 1)) return;
+    if (!core::keyIs(engine(), kKey, 1)) return;
     std::string joined;
     for (long i = 0; i < kSlots; ++i) joined += eng::listGet(codeL.list(), i).text();
     code = joined;

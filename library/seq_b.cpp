@@ -1,8 +1,8 @@
 #include "library/seq_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -26,7 +26,7 @@ void SeqB::init() {
 
 void SeqB::press() {
     eng::Actor* tile = actor();
-    if (!tile || !handsFree(engine()) || tile->animation() != "close") return;
+    if (!tile || !core::handsFree(engine()) || tile->animation() != "close") return;
     if (num.number() == oldnum.number() + 1) {
         engine().playSound(kOpenSound);
         tile->setAnimation("open");
@@ -35,7 +35,7 @@ void SeqB::press() {
         engine().playSound(kSolvedSound);
         core::setObjMapEntry(engine(), "comodino", 4);
         useUp(kClue);
-        after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+        after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
         return;
     }
     // Out of turn: every tile closes, each with its own sound.

@@ -1,8 +1,8 @@
 #include "library/swap_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -48,7 +48,7 @@ void SwapB::init() {
         handBack();
     });
     onMouse([this](int mouse) {
-        if (mouse == 3 && handsFree(engine()) && abi.boolean()) press();
+        if (mouse == 3 && core::handsFree(engine()) && abi.boolean()) press();
     });
 }
 
@@ -97,7 +97,8 @@ void SwapB::go() {
     auto row = [&](int first) {
         return cellValue(board, first) + cellValue(board, first + 1) + cellValue(board, first + 2);
     };
-    if (!keyIs(engine(), "comodino", 0) || row(7) != 10 || row(12) != 12 || row(17) != 7) return;
+    if (!core::keyIs(engine(), "comodino", 0) || row(7) != 10 || row(12) != 12 || row(17) != 7)
+        return;
     abi = false;
     setOnEvery(scene(), kPiece, kScript, "abi", false);
     runEvent("MNG");
@@ -105,7 +106,7 @@ void SwapB::go() {
     after(kSoundDelayMs, [this] { engine().playSound(kSolvedSound); });
     after(kSoundDelayMs + kSwitchDelayMs, [this] {
         core::setObjMapEntry(engine(), "switchSPORT", 4);
-        switchWithFades(engine(), kNextScene);
+        core::switchWithFades(engine(), kNextScene);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "library/switch_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 #include "library/swap_selection.h"
 
 namespace library {
@@ -26,7 +26,7 @@ constexpr Cell kTargets[9] = {{53, 43},   {153, 43}, {103, 43}, {103, 93}, {53, 
 
 void SwitchB::init() {
     me = self();
-    if (keyIs(engine(), kPuzzleKey, 0)) {
+    if (core::keyIs(engine(), kPuzzleKey, 0)) {
         scene().recycle(self());  // solved on an earlier visit
         return;
     }
@@ -40,8 +40,8 @@ void SwitchB::init() {
 }
 
 void SwitchB::tap() {
-    if (!handsFree(engine()) || !keyIs(engine(), "sportelloarmadio", 0) ||
-        !keyIs(engine(), kPuzzleKey, 1))
+    if (!core::handsFree(engine()) || !core::keyIs(engine(), "sportelloarmadio", 0) ||
+        !core::keyIs(engine(), kPuzzleKey, 1))
         return;
     eng::Actor* piece = actor();
     if (!piece) return;
@@ -63,7 +63,7 @@ void SwitchB::check() {
         const Cell& c = kTargets[int(k) - 1];
         if (p->x() == c.x && p->y() == c.y) code = code.number() + 1;
     }
-    if (!eng::looseEq(code, eng::Value(9)) || !keyIs(engine(), kPuzzleKey, 1)) return;
+    if (!eng::looseEq(code, eng::Value(9)) || !core::keyIs(engine(), kPuzzleKey, 1)) return;
     engine().playSound(kSolvedSound);
     after(kSolvedDelayMs, [this] {
         core::setObjMapEntry(engine(), kPuzzleKey, 0);

@@ -1,8 +1,7 @@
 #include "library/switch_b_dadi.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 #include "library/swap_selection.h"
 
 namespace library {
@@ -33,7 +32,7 @@ void SwitchBdadi::init() {
     eng::Actor* die = actor();
     if (!die) return;
     die->setAnimation(dado.text());
-    if (keyIs(engine(), kPuzzleKey, 0)) {
+    if (core::keyIs(engine(), kPuzzleKey, 0)) {
         abi = false;
         const int k = numberOf(anim);
         if (k == 4) {
@@ -48,7 +47,8 @@ void SwitchBdadi::init() {
 }
 
 void SwitchBdadi::press() {
-    if (!keyIs(engine(), "quadroDenti", 0) || !handsFree(engine()) || !abi.boolean()) return;
+    if (!core::keyIs(engine(), "quadroDenti", 0) || !core::handsFree(engine()) || !abi.boolean())
+        return;
     eng::Actor* die = actor();
     if (!die) return;
     engine().playSound(kClickSound);

@@ -1,8 +1,7 @@
 #include "library/tasti_letto_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -40,7 +39,7 @@ void TastiLettoB::result() {
         k->setAttribute("tastiLettoB", "abi", false);
         k->setTint(kRed, kTintStrength);
     }
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 }  // namespace library

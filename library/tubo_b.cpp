@@ -1,6 +1,6 @@
 #include "library/tubo_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace library {

@@ -1,8 +1,8 @@
 #include "puzzles/beetle_chase.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -20,7 +20,7 @@ void ScaraB::init() {
     current = 1;
     a->setOpacity(0);
     // Caught on an earlier visit: gone for good.
-    if (keyIs(engine(), kBeetle, eng::Value("0"))) {
+    if (core::keyIs(engine(), kBeetle, eng::Value("0"))) {
         scene().recycle(self());
         return;
     }
@@ -35,7 +35,7 @@ void ScaraB::init() {
 
 void ScaraB::press() {
     eng::Actor* a = actor();
-    if (!a || !nothingSelected(engine()) || !visible.boolean()) return;
+    if (!a || !core::handsFree(engine()) || !visible.boolean()) return;
     engine().playSound(kHop);
     visible = false;
     current = current.number() + 1;
@@ -49,7 +49,7 @@ void ScaraB::press() {
         }
     });
     if (eng::looseEq(num, eng::Value(4))) {
-        setKey(engine(), kBeetle, eng::Value(0));
+        core::setObjMapEntry(engine(), kBeetle, eng::Value(0));
         core::giveItem(engine(), kBeetle);
         for (const eng::ActorRef& ref : scene().actorsOfType(kSpot)) scene().recycle(ref);
     }

@@ -1,8 +1,9 @@
 #include "puzzles/card_game.h"
 
+#include "core/game_state.h"
+#include "core/plot_states.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
-#include "story/story_text.h"
 
 namespace puzzles {
 
@@ -15,14 +16,9 @@ constexpr double kFatherLineMs = 1000;  // from the father's press
 constexpr double kBoysTurnMs = 4000;    // from the father's press
 constexpr double kBoyLineMs = 1000;     // from the boy's turn
 constexpr long kFatherCardRow = 15, kBoyCardRow = 16;
-constexpr story::TextBox kBox{380, 32, 624};
-const char* const kKey = "cartegame";
+constexpr core::TextBox kBox{380, 32, 624};
 const char* const kFatherCard = "Animation 10";  // the seven of blood
 const char* const kBoyCard = "Animation 15";     // the three of skulls
-
-bool stateIs(eng::Engine& engine, double state) {
-    return keyIs(engine, kKey, eng::Value(state));
-}
 
 }  // namespace
 
@@ -37,8 +33,8 @@ void ActorEvents_963::init() {
 // Only the first press counts: from then on the state is no longer 3.
 void ActorEvents_963::press() {
     eng::Actor* a = actor();
-    if (!a || !stateIs(engine(), 3)) return;
-    setKey(engine(), kKey, eng::Value(2));
+    if (!a || !core::cardDrawIs(engine(), core::CardDraw::NotPlayed)) return;
+    core::setCardDraw(engine(), core::CardDraw::FatherTurning);
     engine().playSound(kTurnSound);
     a->growTo(0, a->scaleY(), kTurnSec);
     after(kFaceMs, [this] {
@@ -49,7 +45,7 @@ void ActorEvents_963::press() {
     });
     after(kFatherLineMs, [this] {
         riga = double(kFatherCardRow);
-        setKey(engine(), kKey, eng::Value(1));
+        core::setCardDraw(engine(), core::CardDraw::FatherShown);
         runEvent("write2");
     });
     after(kBoysTurnMs, [this] { runEvent("carta"); });
@@ -57,7 +53,7 @@ void ActorEvents_963::press() {
 
 // The boy's card is the first live card in the scene's order other than the father's.
 void ActorEvents_963::boysTurn() {
-    if (!stateIs(engine(), 1)) return;
+    if (!core::cardDrawIs(engine(), core::CardDraw::FatherShown)) return;
     eng::ActorRef boys;
     for (const eng::ActorRef& ref : scene().actorsOfType(kCard)) {
         if (ref.live() && !(ref == me.actor())) {
@@ -65,7 +61,7 @@ void ActorEvents_963::boysTurn() {
             break;
         }
     }
-    setKey(engine(), kKey, eng::Value(0));
+    core::setCardDraw(engine(), core::CardDraw::BoyTurning);
     engine().playSound(kTurnSound);
     if (eng::Actor* c = boys.get()) c->growTo(0, c->scaleY(), kTurnSec);
     after(kFaceMs, [boys] {
@@ -77,19 +73,19 @@ void ActorEvents_963::boysTurn() {
     after(kBoyLineMs, [this] {
         riga = double(kBoyCardRow);
         runEvent("write2");
-        setKey(engine(), kKey, eng::Value(-1));
+        core::setCardDraw(engine(), core::CardDraw::BoyLost);
     });
 }
 
 void ActorEvents_963::write2() {
-    story::tellRow(scene(), long(riga.number()), kBox, story::Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
 }
 
 // All six cards hear the same tap and ask for the same switch; the first request is the one.
 void ActorEvents_963::tap() {
-    if (!stateIs(engine(), -1)) return;
-    setKey(engine(), "tollard", eng::Value(-2));
-    switchWithFades(engine(), kMusicRoom);
+    if (!core::cardDrawIs(engine(), core::CardDraw::BoyLost)) return;
+    core::setBoyPlot(engine(), core::BoyPlot::BoyLost);
+    core::switchWithFades(engine(), kMusicRoom);
 }
 
 }  // namespace puzzles

@@ -1,7 +1,7 @@
 #include "puzzles/code_cubes.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -32,11 +32,11 @@ void CubecodeB::init() {
     eng::Actor* a = actor();
     if (!a) return;
     // Solved on an earlier visit: gone for good.
-    if (keyIs(engine(), kKey, eng::Value(0))) {
+    if (core::keyIs(engine(), kKey, eng::Value(0))) {
         scene().recycle(self());
         return;
     }
-    if (keyIs(engine(), kKey, eng::Value(1))) {
+    if (core::keyIs(engine(), kKey, eng::Value(1))) {
         if (const char* face = startFace(num)) a->setAnimation(face);
     }
     onMouse([this](int state) {
@@ -70,11 +70,11 @@ void CubecodeB::press() {
 
 void CubecodeB::openDoor() {
     engine().playSound(kLock);
-    setKey(engine(), kKey, eng::Value(0));
+    core::setObjMapEntry(engine(), kKey, eng::Value(0));
     for (const eng::ActorRef& ref : scene().actorsOfType(kDoor)) {
         eng::Actor* door = ref.get();
         if (!door || door->getAttribute("portaB", "type").text() != kDoorId) continue;
-        setKey(engine(), kDoorId, eng::Value("a"));
+        core::setObjMapEntry(engine(), kDoorId, eng::Value("a"));
         door->setAnimation(eng::textSub(door->animation(), 0, 1) + "a");
         TOremove = kNote;
         runEvent("remove");

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -41,10 +41,10 @@ eng::Actor* RotanteSCRIV::firstDial() const {
 
 void RotanteSCRIV::press() {
     eng::Actor* a = actor();
-    if (!a || !keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
+    if (!a || !core::keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
     engine().playSound(kClick);
     // With an item selected or a close-up open the dial stays, but its angle is still recorded.
-    if (nothingSelected(engine())) {
+    if (core::handsFree(engine())) {
         a->turnBy(kStep);
         if (eng::roundHalfUp(a->angle()) == 360) a->setAngle(0);
     }
@@ -60,7 +60,7 @@ void RotanteSCRIV::press() {
 }
 
 void RotanteSCRIV::check() {
-    if (!keyIs(engine(), kKey, eng::Value(2))) return;
+    if (!core::keyIs(engine(), kKey, eng::Value(2))) return;
     std::string joined;
     if (eng::ListPtr entries = codeL.list()) {
         for (const eng::Value& entry : *entries) joined += entry.text();
@@ -72,9 +72,9 @@ void RotanteSCRIV::check() {
         if (eng::Actor* dial = ref.get()) dial->setAttribute("rotanteSCRIV", "abi", false);
     }
     engine().playSound(kSuccess);
-    setKey(engine(), kKey, eng::Value(1));
+    core::setObjMapEntry(engine(), kKey, eng::Value(1));
     useUp(kClue);
-    after(kBackMs, [this] { switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
 }
 
 }  // namespace puzzles

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -47,7 +47,7 @@ void ScrivaTollardB::init() {
             // The desk has three pictures for four states and none named "3": the open drawer
             // with the ornament stands in for it.
             if (desk->animation() != "3") desk->setAnimation("2");
-            setKey(engine(), kKey, eng::Value(2));
+            core::setObjMapEntry(engine(), kKey, eng::Value(2));
         });
     } else {
         a->setAnimation(key);
@@ -59,17 +59,17 @@ void ScrivaTollardB::init() {
 
 void ScrivaTollardB::press() {
     eng::Actor* a = actor();
-    if (!a || !nothingSelected(engine())) return;
+    if (!a || !core::handsFree(engine())) return;
     const double fx = engine().pointerX(), fy = engine().pointerY();
     const double x = a->x(), y = a->y();
     // The two areas overlap; the key decides which one acts.
     if (strictlyInside(fx, fy, x + 153, x + 258, y + 27, y + 45) &&
         core::objMapEntry(engine(), kKey).text() == "1") {
-        switchWithFades(engine(), kLockRoom);
+        core::switchWithFades(engine(), kLockRoom);
     }
     if (strictlyInside(fx, fy, x + 113, x + 173, y + 26, y + 60) &&
         core::objMapEntry(engine(), kKey).text() == "2") {
-        setKey(engine(), kKey, eng::Value(0));
+        core::setObjMapEntry(engine(), kKey, eng::Value(0));
         a->setAnimation("0");
         core::giveItem(engine(), kOrnament);
     }
@@ -103,7 +103,7 @@ void SceneEvents_104::init() {
 
     for (int i = 0; i < 4; ++i) {
         onRegion(i, [this, i](int state) {
-            if (state != 3 || !abi.boolean() || !nothingSelected(engine())) return;
+            if (state != 3 || !abi.boolean() || !core::handsFree(engine())) return;
             eng::Value& index = wheel(i);
             index = index.number() + 1;
             if (index.number() > kLastIndex) index = 0;
@@ -125,8 +125,8 @@ void SceneEvents_104::check() {
     engine().playSound(kMechanism);
     abi = false;
     after(kBackMs, [this] {
-        setKey(engine(), kKey, eng::Value(3));
-        switchWithFades(engine(), kBoysRoom);
+        core::setObjMapEntry(engine(), kKey, eng::Value(3));
+        core::switchWithFades(engine(), kBoysRoom);
     });
 }
 

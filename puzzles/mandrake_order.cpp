@@ -1,7 +1,7 @@
 #include "puzzles/mandrake_order.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -24,8 +24,8 @@ void MandragoreB::init() {
 
 void MandragoreB::press() {
     eng::Actor* a = actor();
-    if (!a || !keyIs(engine(), "sportSpecchio", eng::Value("1")) ||
-        !keyIs(engine(), "gancio", eng::Value(0)) || !nothingSelected(engine()) ||
+    if (!a || !core::keyIs(engine(), "sportSpecchio", eng::Value("1")) ||
+        !core::keyIs(engine(), "gancio", eng::Value(0)) || !core::handsFree(engine()) ||
         !clickABI.boolean()) {
         return;
     }
@@ -40,7 +40,7 @@ void MandragoreB::press() {
     }
     if (latest == kOrder) {
         engine().playSound(kSting);
-        setKey(engine(), "sportSpecchio", eng::Value(0));
+        core::setObjMapEntry(engine(), "sportSpecchio", eng::Value(0));
         for (const eng::ActorRef& ref : scene().actorsOfType(kHatch)) {
             if (eng::Actor* hatch = ref.get()) hatch->growTo(1, 0, kFoldSec);
         }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -27,7 +27,7 @@ void OmbraTastoB::init() {
 
 // Under a close-up, a text or a selection the keys do nothing, not even sound.
 void OmbraTastoB::press() {
-    if (!nothingSelected(engine())) return;
+    if (!core::handsFree(engine())) return;
     if (abi.boolean()) {
         if (eng::Actor* a = actor()) a->setAnimation(kPressed);
         code = code.text() + input.text();
@@ -52,15 +52,15 @@ void OmbraTastoB::check() {
     if (piano && played == "36358") {
         after(kSuccessMs, [this] { engine().playSound(kSuccess); });
         abi = false;
-        setKey(engine(), "pianoforte", eng::Value(1));
+        core::setObjMapEntry(engine(), "pianoforte", eng::Value(1));
         useUp("seqPiano");
         game("SELEZ") = "z";
-        after(kSwitchMs, [this] { switchWithFades(engine(), kMusicRoom); });
+        after(kSwitchMs, [this] { core::switchWithFades(engine(), kMusicRoom); });
     } else if (!piano && played == "1342") {
         after(kSuccessMs, [this] { engine().playSound(kSuccess); });
         abi = false;
-        setKey(engine(), "piano2", eng::Value(1));
-        after(kSwitchMs, [this] { switchWithFades(engine(), kSiblingRoom); });
+        core::setObjMapEntry(engine(), "piano2", eng::Value(1));
+        after(kSwitchMs, [this] { core::switchWithFades(engine(), kSiblingRoom); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "puzzles/plates.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -43,7 +43,7 @@ void RotanteB::release() {
     eng::Actor* a = actor();
     if (!a || !abi.boolean()) return;
     engine().playSound(kClick);
-    if (nothingSelected(engine())) {
+    if (core::handsFree(engine())) {
         a->turnBy(kStep);
         if (wholeDegrees(*a) == 360) a->setAngle(0);
     }
@@ -67,15 +67,15 @@ void RotanteB::check() {
         lockAll(scene(), kPlate);
         after(kOpenMs, [this] {
             engine().playSound(kSuccess);
-            setKey(engine(), "portelloCucina", eng::Value(1));
-            switchWithFades(engine(), kKitchen);
+            core::setObjMapEntry(engine(), "portelloCucina", eng::Value(1));
+            core::switchWithFades(engine(), kKitchen);
         });
     } else {
         if (text != "a9018090270") return;
         lockAll(scene(), kSiblingDial);
         after(kSiblingOpenMs, [this] {
             engine().playSound(kSuccess);
-            setKey(engine(), "pannello", eng::Value(0));
+            core::setObjMapEntry(engine(), "pannello", eng::Value(0));
             for (int type : {kSiblingPanel, kSiblingDial})
                 for (const eng::ActorRef& ref : scene().actorsOfType(type)) scene().recycle(ref);
         });

@@ -1,8 +1,8 @@
 #include "puzzles/swap_puzzles.h"
 
+#include "core/game_state.h"
 #include "core/item_use.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -76,7 +76,7 @@ std::vector<eng::Actor*> SwapPiece::pieces() const {
 void SwapPiece::press() {
     const Rules& r = rules();
     eng::Actor* piece = actor();
-    if (!piece || !keyIs(engine(), r.key, eng::Value(2)) || !nothingSelected(engine()) ||
+    if (!piece || !core::keyIs(engine(), r.key, eng::Value(2)) || !core::handsFree(engine()) ||
         !abi.boolean()) {
         return;
     }
@@ -158,12 +158,12 @@ bool SwitchBdei::inPlace(eng::Actor& piece) const {
 
 void SwitchBdei::succeed() {
     engine().playSound(kMechanism);
-    setKey(engine(), "sportDEI", eng::Value(1));
+    core::setObjMapEntry(engine(), "sportDEI", eng::Value(1));
     TOremove = "indizioDEI";
     runEvent("remove");
     game("SELEZ") = "z";
     abi = false;
-    after(kBackMs, [this] { switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
 }
 
 // ---------------------------------------------------------------- the corridor tiles
@@ -200,9 +200,9 @@ bool SwitchBcorr::inPlace(eng::Actor& piece) const {
 
 void SwitchBcorr::succeed() {
     engine().playSound(kSuccess);
-    setKey(engine(), "PUZcorr2SPORT", eng::Value(1));
+    core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(1));
     abi = false;
-    after(kBackMs, [this] { switchWithFades(engine(), kCorridor); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kCorridor); });
 }
 
 }  // namespace puzzles

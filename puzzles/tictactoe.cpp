@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "core/game_state.h"
+#include "core/plot_states.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -12,11 +13,9 @@ constexpr int kBoysRoom = 95;  // stanzaTollard
 constexpr int kClick = 380;
 constexpr double kLockMs = 700, kReplyMs = 500, kDrawMs = 700, kBoyWonMs = 500;
 constexpr long kCentre = 4;
-const char* const kKey = "tollard";
 const char* const kEmpty = "v";
 const char* const kFather = "p";
 const char* const kBoy = "c";
-constexpr int kFatherWon = 4, kBoyWon = 5, kDraw = 6;
 
 // The eight lines, always walked in this order.
 constexpr std::array<std::array<long, 3>, 8> kLines = {{
@@ -100,9 +99,9 @@ void TictactoeB::lockAll(bool accept) {
         if (eng::Actor* cell = ref.get()) cell->setAttribute("tictactoeB", "ABIABI", accept);
 }
 
-void TictactoeB::finish(int result) {
-    setKey(engine(), kKey, eng::Value(result));
-    switchWithFades(engine(), kBoysRoom);
+void TictactoeB::finish(core::BoyPlot result) {
+    core::setBoyPlot(engine(), result);
+    core::switchWithFades(engine(), kBoysRoom);
 }
 
 // ---- The father's turn
@@ -135,7 +134,7 @@ void TictactoeB::fatherWinTest(int line) {
     checkLIST = eng::Value::newList(std::move(scratch));
     counter = count;
     if (count > 2) {
-        finish(kFatherWon);
+        finish(core::BoyPlot::FatherWin);
         return;
     }
     runEvent(line < 8 ? numbered("checkPlayerWIN", line + 1) : std::string("checkPARI"));
@@ -153,7 +152,7 @@ void TictactoeB::drawTest() {
             engine().playSound(kClick);
         });
     } else {
-        after(kDrawMs, [this] { finish(kDraw); });
+        after(kDrawMs, [this] { finish(core::BoyPlot::Draw); });
     }
 }
 
@@ -272,7 +271,7 @@ void TictactoeB::freeMove() {
 void TictactoeB::frame() {
     if (clickABI.boolean() || !goABI.boolean()) return;
     goABI = false;
-    after(kBoyWonMs, [this] { finish(kBoyWon); });
+    after(kBoyWonMs, [this] { finish(core::BoyPlot::BoyWin); });
 }
 
 }  // namespace puzzles

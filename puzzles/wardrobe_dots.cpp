@@ -1,7 +1,7 @@
 #include "puzzles/wardrobe_dots.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -27,7 +27,7 @@ bool ArDOTB::inIntro() const {
 }
 
 void ArDOTB::init() {
-    if (!inIntro() && keyIs(engine(), kKey, eng::Value(0))) {
+    if (!inIntro() && core::keyIs(engine(), kKey, eng::Value(0))) {
         scene().recycle(self());
         return;
     }
@@ -38,7 +38,7 @@ void ArDOTB::init() {
 
 void ArDOTB::press() {
     eng::Actor* a = actor();
-    if (!a || inIntro() || !nothingSelected(engine())) return;
+    if (!a || inIntro() || !core::handsFree(engine())) return;
     engine().playSound(kClick);
     a->setAnimation(a->animation() == "up" ? "do" : "up");
 
@@ -53,7 +53,7 @@ void ArDOTB::press() {
     if (right != 12) return;
 
     // Nothing tests the open wardrobe: presses in the next 500 ms still flip and click.
-    setKey(engine(), kKey, eng::Value(0));
+    core::setObjMapEntry(engine(), kKey, eng::Value(0));
     after(kOpenMs, [this] {
         engine().playSound(kCabinet);
         for (const eng::ActorRef& ref : scene().actorsOfType(kWardrobe)) {

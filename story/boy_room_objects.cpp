@@ -1,7 +1,7 @@
 #include "story/boy_room_objects.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -34,7 +34,7 @@ void ActorEvents_939::init() {
 }
 
 void ActorEvents_992::init() {
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "quadroCUBI"));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "quadroCUBI"));
     // Each use clears the selection, so one press places one piece.
     onMouse([this](int state) {
         if (state != 3) return;
@@ -45,31 +45,31 @@ void ActorEvents_992::init() {
 
 // The frame only counts: from the first piece on the state is kept as text ("3" ... "0").
 void ActorEvents_992::place(const std::string& piece) {
-    const double left = stateNumber(engine(), "quadroCUBI") - 1;
-    setState(engine(), "quadroCUBI", eng::Value(eng::numberText(left)));
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "quadroCUBI"));
+    const double left = core::keyNumber(engine(), "quadroCUBI") - 1;
+    core::setObjMapEntry(engine(), "quadroCUBI", eng::Value(eng::numberText(left)));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "quadroCUBI"));
     useUp(piece);
     game("SELEZ") = "z";
 }
 
 void ActorEvents_978::init() {
-    if (stateIs(engine(), "PUZcorr2SPORT", 0)) {
+    if (core::keyIs(engine(), "PUZcorr2SPORT", 0)) {
         if (eng::Actor* a = actor()) a->setAnimation("Animation 1");
-    } else if (stateIs(engine(), "PUZcorr2SPORT", 1)) {
+    } else if (core::keyIs(engine(), "PUZcorr2SPORT", 1)) {
         after(kSettleMs, [this] {
             if (eng::Actor* a = actor()) a->setAnimation("Animation 1");
-            setState(engine(), "PUZcorr2SPORT", eng::Value(0));
+            core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(0));
             engine().playSound(kCabinetSound);
         });
     }
     onMouse([this](int state) {
-        if (state == 3 && nothingSelected(engine()) && stateIs(engine(), "PUZcorr2SPORT", 2))
-            switchWithFades(engine(), kTiles);
+        if (state == 3 && core::handsFree(engine()) && core::keyIs(engine(), "PUZcorr2SPORT", 2))
+            core::switchWithFades(engine(), kTiles);
     });
 }
 
 void ActorEvents_990::init() {
-    if (stateIs(engine(), "armadioAP", 1) && actor()) actor()->setOpacity(0);
+    if (core::keyIs(engine(), "armadioAP", 1) && actor()) actor()->setOpacity(0);
 }
 
 }  // namespace story

@@ -1,7 +1,7 @@
 #include "story/cellar_objects.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -50,13 +50,13 @@ void ActorEvents_948::init() {
     eng::Actor* hook = actor();
     if (!hook) return;
     hook->keepActiveOffScreen = true;
-    if (stateIs(engine(), "gancio", 0)) {
+    if (core::keyIs(engine(), "gancio", 0)) {
         scene().recycle(self());
         return;
     }
-    hook->setAnimation(stateLook(engine(), "gancio"));
+    hook->setAnimation(core::keyText(engine(), "gancio"));
     // Entered while the cut mandrake drips: it drips again.
-    if (stateIs(engine(), "gancio", 1)) runEvent("gocciola");
+    if (core::keyIs(engine(), "gancio", 1)) runEvent("gocciola");
     onMouse([this](int state) {
         if (state == 3) press();
     });
@@ -64,24 +64,24 @@ void ActorEvents_948::init() {
 
 // The knife test comes first and needs the mandrake hung, so one press does at most one step.
 void ActorEvents_948::press() {
-    if (stateIs(engine(), "gancio", 2) && core::holds(engine(), "coltelloCucina")) {
+    if (core::keyIs(engine(), "gancio", 2) && core::holds(engine(), "coltelloCucina")) {
         engine().playSound(kKnifeSound);
         useUp("coltelloCucina");
         game("SELEZ") = "z";
-        setState(engine(), "gancio", eng::Value(1));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(1));
         runEvent("gocciola");
     }
-    if (stateIs(engine(), "gancio", 3) && core::holds(engine(), "mandrake")) {
+    if (core::keyIs(engine(), "gancio", 3) && core::holds(engine(), "mandrake")) {
         useUp("mandrake");
         game("SELEZ") = "z";
-        setState(engine(), "gancio", eng::Value(2));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(2));
     }
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "gancio"));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "gancio"));
 }
 
 // A drop already on its way when the key turns 0 still falls; the cycle after it stops.
 void ActorEvents_948::drip() {
-    if (!(stateNumber(engine(), "gancio") > 0)) return;
+    if (!(core::keyNumber(engine(), "gancio") > 0)) return;
     after(kDropDelayMs, [this] {
         eng::Actor* hook = actor();
         if (!hook) return;
@@ -126,7 +126,7 @@ void ActorEvents_958::takeDrop(eng::Actor& drop) {
         dim = kPoolFull;
         pool->growTo(1, 1, kPoolTweenSec);
         abi = false;
-        setState(engine(), "gancio", eng::Value(0));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(0));
         runEvent("su");
     } else {
         scene().recycle(drop);
@@ -152,11 +152,11 @@ void ActorEvents_958::raiseHook() {
 // ---------------------------------------------------------------- panel and mirror hatch
 
 void ActorEvents_950::init() {
-    if (stateIs(engine(), "gancio", 0)) scene().recycle(self());
+    if (core::keyIs(engine(), "gancio", 0)) scene().recycle(self());
 }
 
 void ActorEvents_1007::init() {
-    if (stateIs(engine(), "sportSpecchio", 0)) scene().recycle(self());
+    if (core::keyIs(engine(), "sportSpecchio", 0)) scene().recycle(self());
 }
 
 // ---------------------------------------------------------------- mirror and shards
@@ -168,20 +168,20 @@ ActorEvents_952::ActorEvents_952() {
 void ActorEvents_952::init() {
     eng::Actor* mirror = actor();
     if (!mirror) return;
-    if (stateIs(engine(), "specchio", 0)) {
+    if (core::keyIs(engine(), "specchio", 0)) {
         scene().recycle(self());
         return;
     }
-    mirror->setAnimation(stateLook(engine(), "specchio"));
-    if (stateIs(engine(), "specchio", 1)) {
-        setState(engine(), "specchio", eng::Value(0));
+    mirror->setAnimation(core::keyText(engine(), "specchio"));
+    if (core::keyIs(engine(), "specchio", 1)) {
+        core::setObjMapEntry(engine(), "specchio", eng::Value(0));
         after(kBreakDelayMs, [this] { shatter(); });
     }
     // No test of the selection: it leads into its close-up with an item selected too.
     onMouse([this](int state) {
-        if (state == 3 && stateIs(engine(), "sportSpecchio", 0) &&
-            stateIs(engine(), "specchio", 2) && stateIs(engine(), "gancio", 0))
-            switchWithFades(engine(), kMirrorSliders);
+        if (state == 3 && core::keyIs(engine(), "sportSpecchio", 0) &&
+            core::keyIs(engine(), "specchio", 2) && core::keyIs(engine(), "gancio", 0))
+            core::switchWithFades(engine(), kMirrorSliders);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "story/ending_mirror.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -16,10 +17,7 @@ void ActorEvents_1018::init() {
         a->fadeTo(1, 2);
         a->growTo(8, 8, 5);
     }
-    after(3500, [this] {
-        const double fade = game("transiction").number();
-        engine().switchScene(kClosingFrame, fade, fade);
-    });
+    after(3500, [this] { core::switchWithFades(engine(), kClosingFrame); });
 }
 
 }  // namespace story

@@ -1,7 +1,7 @@
 #include "story/kitchen_objects.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -22,11 +22,11 @@ constexpr double kManholeOpenScale = 0.8;
 }  // namespace
 
 void ActorEvents_927::init() {
-    if (stateIs(engine(), "portelloCucina", 0)) {
+    if (core::keyIs(engine(), "portelloCucina", 0)) {
         if (eng::Actor* a = actor()) a->setY(kHatchOpenY);
-    } else if (stateIs(engine(), "portelloCucina", 1)) {
+    } else if (core::keyIs(engine(), "portelloCucina", 1)) {
         after(kSettleMs, [this] {
-            setState(engine(), "portelloCucina", eng::Value(0));
+            core::setObjMapEntry(engine(), "portelloCucina", eng::Value(0));
             if (eng::Actor* a = actor()) a->setVelocity(0, kHatchRiseSpeed);
             engine().playSound(kMechanismSound);
             after(kHatchRiseMs, [this] {
@@ -37,7 +37,7 @@ void ActorEvents_927::init() {
 }
 
 void ActorEvents_929::init() {
-    if (stateIs(engine(), "tombino", 0)) {
+    if (core::keyIs(engine(), "tombino", 0)) {
         if (eng::Actor* a = actor()) {
             a->setY(kManholeOpenY);
             a->setScale(kManholeOpenScale, kManholeOpenScale);
@@ -58,7 +58,7 @@ void ActorEvents_929::prise() {
         a->growTo(kManholeOpenScale, kManholeOpenScale, kManholeRiseMs / 1000);
     }
     after(kManholeRiseMs, [this] {
-        setState(engine(), "tombino", eng::Value(0));
+        core::setObjMapEntry(engine(), "tombino", eng::Value(0));
         if (eng::Actor* a = actor()) a->setVelocity(0, 0);
     });
 }

@@ -1,7 +1,7 @@
 #include "story/music_room_objects.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -36,14 +36,14 @@ void releaseSmallKeys(eng::Scene& scene) {
 // ---------------------------------------------------------------- moose and small key
 
 void ActorEvents_911::init() {
-    if (eng::Actor* moose = actor()) moose->setAnimation(stateLook(engine(), "alce"));
+    if (eng::Actor* moose = actor()) moose->setAnimation(core::keyText(engine(), "alce"));
     after(kKeyCheckMs, [this] {
-        if (stateIs(engine(), "alce", 0) && stateIs(engine(), "chiavetta", 1))
+        if (core::keyIs(engine(), "alce", 0) && core::keyIs(engine(), "chiavetta", 1))
             releaseSmallKeys(scene());
     });
     // Left within 500 ms of the eye, the moose would stay at 1 for good (the eye is used up);
     // it finishes the step on the next visit instead.
-    if (stateIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
+    if (core::keyIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
 
     // Any state: the moose takes the eye whenever it is selected.
     onMouse([this](int state) {
@@ -52,7 +52,7 @@ void ActorEvents_911::init() {
         useUp("occhioAlce");
         game("SELEZ") = "z";
         engine().playSound(kClickSound);
-        setState(engine(), "alce", eng::Value(1));
+        core::setObjMapEntry(engine(), "alce", eng::Value(1));
         if (eng::Actor* a = actor()) a->setAnimation("1");
         after(kSettleMs, [this] { finish(); });
     });
@@ -60,7 +60,7 @@ void ActorEvents_911::init() {
 
 void ActorEvents_911::finish() {
     engine().playSound(kMooseSound);
-    setState(engine(), "alce", eng::Value(0));
+    core::setObjMapEntry(engine(), "alce", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
     releaseSmallKeys(scene());
 }
@@ -76,11 +76,11 @@ void ActorEvents_980::init() {
 // ---------------------------------------------------------------- painting
 
 void ActorEvents_915::init() {
-    if (stateIs(engine(), "pianoforte", 0)) {
+    if (core::keyIs(engine(), "pianoforte", 0)) {
         scene().recycle(self());
-    } else if (stateIs(engine(), "pianoforte", 1)) {
+    } else if (core::keyIs(engine(), "pianoforte", 1)) {
         after(kSettleMs, [this] {
-            setState(engine(), "pianoforte", eng::Value(0));
+            core::setObjMapEntry(engine(), "pianoforte", eng::Value(0));
             engine().playSound(kStingSound);
             if (eng::Actor* a = actor()) a->fadeTo(0, 0.5);
         });
@@ -90,20 +90,21 @@ void ActorEvents_915::init() {
 // ---------------------------------------------------------------- medallion and shutter
 
 void ActorEvents_917::init() {
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "medagliaCamino"));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "medagliaCamino"));
     onMouse([this](int state) {
-        if (state == 3 && nothingSelected(engine()) && stateNumber(engine(), "medagliaCamino") > 0)
-            switchWithFades(engine(), kFireplace);
+        if (state == 3 && core::handsFree(engine()) &&
+            core::keyNumber(engine(), "medagliaCamino") > 0)
+            core::switchWithFades(engine(), kFireplace);
     });
 }
 
 void ActorEvents_913::init() {
     // Transparent, the opening behind it shows.
-    if (stateIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
+    if (core::keyIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
     onMouse([this](int state) {
-        if (state == 3 && stateIs(engine(), "medagliaCamino", 0)) {
+        if (state == 3 && core::keyIs(engine(), "medagliaCamino", 0)) {
             engine().playSound(kDoorSound);
-            switchWithFades(engine(), kCellar);
+            core::switchWithFades(engine(), kCellar);
         }
     });
 }
@@ -118,12 +119,12 @@ void TwoPieceTarget::init() {
 }
 
 void TwoPieceTarget::showState() {
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), p_.key));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), p_.key));
 }
 
 void TwoPieceTarget::place(const std::string& piece, int newState) {
     engine().playSound(kSuccessSound);
-    setState(engine(), p_.key, eng::Value(newState));
+    core::setObjMapEntry(engine(), p_.key, eng::Value(newState));
     showState();
     useUp(piece);
     game("SELEZ") = "z";
@@ -133,7 +134,7 @@ void TwoPieceTarget::place(const std::string& piece, int newState) {
 // piece; the press that places the second piece also runs the last test.
 void TwoPieceTarget::press() {
     eng::Engine& e = engine();
-    auto inState = [&](int s) { return stateIs(e, p_.key, s); };
+    auto inState = [&](int s) { return core::keyIs(e, p_.key, s); };
     auto middle = [&] { return inState(p_.afterFirst) || inState(p_.afterSecond); };
     if (middle() && core::holds(e, p_.firstPiece)) place(p_.firstPiece, p_.lastButOne);
     if (middle() && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.lastButOne);
@@ -150,7 +151,7 @@ ActorEvents_919::ActorEvents_919()
     : TwoPieceTarget({"sportelloSalaMusica", 4, 3, 2, 1, "med1", "med2"}) {}
 
 void ActorEvents_919::finish() {
-    setState(engine(), "sportelloSalaMusica", eng::Value(0));
+    core::setObjMapEntry(engine(), "sportelloSalaMusica", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
     engine().playSound(kCabinetSound);
 }
@@ -159,7 +160,7 @@ ActorEvents_922::ActorEvents_922()
     : TwoPieceTarget({"medagliaCamino", 3, 2, 1, 0, "medCAM1", "medCAM2"}) {}
 
 void ActorEvents_922::finish() {
-    switchWithFades(engine(), kMusicRoom);
+    core::switchWithFades(engine(), kMusicRoom);
 }
 
 }  // namespace story
