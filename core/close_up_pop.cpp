@@ -1,6 +1,7 @@
 #include "core/close_up_pop.h"
 
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -8,7 +9,6 @@
 namespace core {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kLinesFont = 658;
 constexpr int kKoreanLinesFont = 659;
 constexpr double kOpenX = 134, kOpenY = 38;
@@ -66,7 +66,7 @@ void ActorEvents_223::press() {
     if (!abi.boolean()) return;
     const double mx = engine().pointerX(), my = engine().pointerY();
     if (!(mx > actor()->x() + kCloseFromLeft && my < actor()->y() + kCloseHeight)) return;
-    engine().playSound(kClickSound);
+    engine().playSound(sound::kClick);
     setNavigationOpacity(scene(), 1);
     game("pointerDraw") = true;
     scene().sendEvent("invB", "SELEZ");  // invB clears the selection 100 ms later

@@ -3,6 +3,7 @@
 #include "core/close_up_pop.h"
 #include "core/item_use.h"
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -10,7 +11,6 @@ namespace core {
 
 namespace {
 
-constexpr int kInventorySound = 184;
 constexpr int kSlotType = 182;
 
 struct Readable {
@@ -67,7 +67,7 @@ std::string InvPicsB::key() const {
 }
 
 void InvPicsB::press() {
-    engine().playSound(kInventorySound);
+    engine().playSound(sound::kInventory);
     const eng::Value selection = game("SELEZ");
     if (eng::looseEq(selection, selectionOf(key())) || eng::looseEq(selection, "POPUP"))
         clear();

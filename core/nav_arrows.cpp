@@ -6,12 +6,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
-constexpr int kDoorSound = 68;
 
 struct ArrowRow {
     const char* sceneName;         // the current scene, compared exactly
@@ -83,7 +83,7 @@ void follow(eng::Engine& engine, eng::Scene& scene, std::span<const ArrowRow> ro
     const double fade = transitionFade(engine);
     for (const ArrowRow& row : rows) {
         if (scene.name() != row.sceneName) continue;
-        if (row.doorSound) engine.playSound(kDoorSound);
+        if (row.doorSound) engine.playSound(sound::kDoor);
         engine.switchScene(row.target, fade, row.fadeIn.value_or(fade));
     }
 }
@@ -97,7 +97,7 @@ void ActorEvents_70::init() {
     onMouse([this](int state) {
         if (state != 3 || popupOpen(engine())) return;
         follow(engine(), scene(), kRight);
-        engine().playSound(kDoorSound);  // whether a row matched or not
+        engine().playSound(sound::kDoor);  // whether a row matched or not
     });
 }
 
@@ -109,7 +109,7 @@ void ActorEvents_72::init() {
     onMouse([this](int state) {
         if (state != 3 || popupOpen(engine())) return;
         follow(engine(), scene(), kLeft);
-        engine().playSound(kDoorSound);  // whether a row matched or not
+        engine().playSound(sound::kDoor);  // whether a row matched or not
     });
 }
 

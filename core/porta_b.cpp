@@ -1,14 +1,12 @@
 #include "core/porta_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
-constexpr int kLockedSound = 381;
-constexpr int kDoorSound = 68;
-constexpr int kLockSound = 69;
 constexpr size_t kPrefixLength = 5;  // "porta"
 
 // How a door answers a press. Every door of the house and of the sibling episodes shares one
@@ -81,7 +79,7 @@ void PortaB::enter() {
 }
 
 void PortaB::openDoor() {
-    engine().playSound(kLockSound);
+    engine().playSound(sound::kKey);
     if (eng::Actor* door = actor()) showDoorOpen(engine(), *door);
 }
 
@@ -97,7 +95,7 @@ void PortaB::press() {
     if (!row) return;
     auto keyless = [&] {
         if (open() && handsFree(engine())) {
-            engine().playSound(kDoorSound);
+            engine().playSound(sound::kDoor);
             enter();
         }
         if (closed() && handsFree(engine())) openDoor();
@@ -105,9 +103,9 @@ void PortaB::press() {
     switch (row->rule) {
         case Rule::Keyed:
         case Rule::KeyedSilentEntry:
-            if (closed() && handsFree(engine())) engine().playSound(kLockedSound);
+            if (closed() && handsFree(engine())) engine().playSound(sound::kLocked);
             if (open() && handsFree(engine())) {
-                if (row->rule == Rule::Keyed) engine().playSound(kDoorSound);
+                if (row->rule == Rule::Keyed) engine().playSound(sound::kDoor);
                 enter();
             }
             if (closed() && holds(engine(), row->key)) {
@@ -121,7 +119,7 @@ void PortaB::press() {
         case Rule::MusicRoom:
             // Closed, it ignores the press and stays silent: only the code cubes open it.
             if (open() && handsFree(engine())) {
-                engine().playSound(kDoorSound);
+                engine().playSound(sound::kDoor);
                 enter();
             }
             break;
@@ -129,7 +127,7 @@ void PortaB::press() {
             if (objMapIsZero(engine(), "quadri")) {
                 keyless();
             } else if (closed() && handsFree(engine())) {
-                engine().playSound(kLockedSound);
+                engine().playSound(sound::kLocked);
             }
             break;
     }

@@ -1,12 +1,12 @@
 #include "frontend/language_button.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "frontend/panel_guard.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kLanguageScene = 45;
 constexpr double kBrightening = 10;
 }  // namespace
@@ -19,7 +19,7 @@ void ActorEvents_437::init() {
         eng::Actor* a = actor();
         if (state == 3) {
             if (!noPanelAlive(scene())) return;  // ignored, not even the click
-            engine().playSound(kClickSound);
+            engine().playSound(core::sound::kClick);
             engine().switchScene(kLanguageScene, 0.2, 0.2);
         } else if (state == 1 && a) {
             a->setBrightness(kBrightening);

@@ -1,13 +1,13 @@
 #include "frontend/language_flag.h"
 
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr double kBrightening = 10;
 }  // namespace
 
@@ -29,7 +29,7 @@ void LinguaQB::init() {
 
 // Neither the selection nor a confirmation panel is looked at; the scene stays.
 void LinguaQB::choose() {
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     game("LENGUAGE") = L;
     core::saveGame(engine());
 }

@@ -1,11 +1,11 @@
 #include "frontend/menu_back.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kMenuScene = 10;
 }  // namespace
 
@@ -14,7 +14,7 @@ void ActorEvents_452::init() {
     onMouse([this](int state) {
         if (state != 3) return;
         engine().stopAllSounds();
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         after(100, [this] {
             const plat::Color black{0, 0, 0, 255};
             engine().switchScene(kMenuScene, 0.5, 0.5, black, black);

@@ -1,14 +1,13 @@
 #include "frontend/options_b.h"
 
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
 namespace frontend {
 
 namespace {
-
-constexpr int kClickSound = 380;
 
 struct Item {
     int type;
@@ -34,7 +33,7 @@ void OptionsB::init() {
 }
 
 void OptionsB::toggle() {
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     const bool opening = !open.boolean();
     game("SELEZ") = opening ? "POPUP" : "z";
     open = opening;

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -14,7 +15,6 @@
 namespace frontend {
 
 namespace {
-constexpr int kClick = 380;
 constexpr int kFirstRoom = 102;  // STARTtollard
 constexpr int kTitleCard = 63;   // introCornice
 }  // namespace
@@ -51,7 +51,7 @@ void ActorEvents_966::press() {
     concounter = double(livePanels(scene()));
     if (concounter.number() > 0) return;
     if (continuesSavedGame(engine())) {
-        engine().playSound(kClick);
+        engine().playSound(core::sound::kClick);
         const std::string room = game("LOCtollard").text();
         auto id = engine().sceneId(room);
         if (!id) {
@@ -64,7 +64,7 @@ void ActorEvents_966::press() {
         return;
     }
     writeNewGameTable(engine());
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     engine().switchScene(kTitleCard, 0.2, 0.2);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
@@ -9,7 +10,6 @@ namespace frontend {
 namespace {
 
 constexpr const char* kKey = "scrivania";
-constexpr int kSettleSound = 467;
 constexpr int kSiblingScene = 59;  // not in this game's scene table: the request is only logged
 
 // Strictly inside the box (x0, y0)-(x1, y1) relative to the desk's top-left.
@@ -35,7 +35,7 @@ void ActorEvents_555::init() {
         after(1000, [this] {
             setState(2);
             if (eng::Actor* a = actor()) a->setAnimation("2");
-            engine().playSound(kSettleSound);
+            engine().playSound(core::sound::kChime);
         });
     });
     onMouse([this](int mouse) {

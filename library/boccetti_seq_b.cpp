@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
 
 namespace {
 constexpr const char* kEmpty = "Animation 4";
-constexpr int kPlacedSound = 467;
 constexpr double kStepPx = 32;
 constexpr double kStepSpeed = 18;  // engine velocity units
 // The look of the slot standing at place p, at index p - 1, once the machine has run.
@@ -44,7 +44,7 @@ void BoccettiSEQB::press() {
     for (const char* bottle : {"1", "2", "3"}) {
         const std::string key = std::string("b") + bottle;
         if (!core::holds(engine(), key)) continue;
-        engine().playSound(kPlacedSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), "b" + key, 0);
         TOremove = key;
         slot->setAnimation(bottle);

@@ -1,6 +1,7 @@
 #include "library/braccia_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -15,7 +16,7 @@ constexpr double kPosterGoneMs = 4000;
 }  // namespace
 
 const PressSequence::Member& BracciaB::member() const {
-    static const Member m{"bracciaB", {kArm}, 385, 6, "121122", false};
+    static const Member m{"bracciaB", {kArm}, core::sound::kKnock, 6, "121122", false};
     return m;
 }
 

@@ -1,6 +1,7 @@
 #include "library/cappello_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
@@ -10,7 +11,6 @@ constexpr int kCompanion = 690;
 constexpr double kImpulse = 25;
 constexpr double kMoveMs = 300;
 constexpr double kHopMs = 1000;
-constexpr int kWobbleSound = 543;
 constexpr double kWobbleSpeed = 5;  // vertical, m/s
 constexpr double kWobbleSpin = 50;  // degrees per second
 constexpr double kUprightY = 51;
@@ -83,7 +83,7 @@ void CappelloB::lower() {
 void CappelloB::tre() {
     eng::Actor* hat = actor();
     if (!hat) return;
-    engine().playSound(kWobbleSound);
+    engine().playSound(core::sound::kWobble);
     hat->setVelocity(hat->velocityX(), -kWobbleSpeed);
     hat->setSpin(kWobbleSpin);
     after(100, [this] {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -14,7 +15,6 @@ constexpr int kCodePopUp = 674;
 constexpr double kPopUpX = 49, kPopUpY = 90;
 constexpr int kFirstContent = 660, kSecondContent = 734;
 constexpr int kContentsLayer = 9;
-constexpr int kOpenSound = 467;
 constexpr double kOpenDelayMs = 700;
 // The drawer front, strictly inside, from the desk's top-left.
 constexpr double kFrontX0 = 153, kFrontX1 = 258, kFrontY0 = 27, kFrontY1 = 45;
@@ -42,7 +42,7 @@ void CassettoB::press() {
 
 void CassettoB::open() {
     after(kOpenDelayMs, [this] {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), kStateKey, 0);
         if (eng::Actor* desk = actor()) desk->setAnimation("0");
         placeContents();

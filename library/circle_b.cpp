@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -20,7 +21,6 @@ constexpr int kLastStep = 14;  // 15 steps of 3 degrees
 constexpr double kOpenDelayMs = 500;
 constexpr double kPartsGoneMs = 2000;
 constexpr double kPartsSpeed = 30;
-constexpr int kOpenSound = 467;
 
 // The actor's angle to the nearest whole degree.
 double wholeDegrees(const eng::Actor& a) {
@@ -103,7 +103,7 @@ void CircleB::endTurn() {
     }
     // Solved: the buttons stay disarmed.
     after(kOpenDelayMs, [this] {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), kBoxKey, 0);
         for (const eng::ActorRef& ref : scene().actorsOfType(kBoxPart))
             if (eng::Actor* part = ref.get()) part->setVelocity(kPartsSpeed, part->velocityY());

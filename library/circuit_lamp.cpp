@@ -1,6 +1,7 @@
 #include "library/circuit_lamp.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
 #include "library/piece_sets.h"
@@ -8,7 +9,6 @@
 namespace library {
 
 namespace {
-constexpr int kSolvedSound = 637;
 constexpr int kNextScene = 58;
 constexpr double kCountDelayMs = 500;
 constexpr double kEndDelayMs = 1000;
@@ -43,7 +43,7 @@ void CircuitLamp::count() {
     if (blocco.boolean()) {
         // Every count made under the lock ends the puzzle again; the engine keeps the first switch.
         core::setObjMapEntry(engine(), "circuito", 0);
-        engine().playSound(kSolvedSound);
+        engine().playSound(core::sound::kCircuitLit);
         after(kEndDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
         return;
     }

@@ -1,6 +1,7 @@
 #include "library/crot.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
 
@@ -8,7 +9,6 @@ namespace library {
 
 namespace {
 constexpr const char* kScript = "Crot";
-constexpr int kTurnSound = 386;
 constexpr double kStepDeg = 2;
 constexpr double kQuarter = 90;
 }  // namespace
@@ -25,7 +25,7 @@ void Crot::init() {
 
 void Crot::press() {
     if (!core::handsFree(engine()) || blocco.boolean() || !abi.boolean() || rot.boolean()) return;
-    engine().playSound(kTurnSound);
+    engine().playSound(core::sound::kTurn);
     counter = 0;
     rot = true;
     if (num.number() == 0) return;

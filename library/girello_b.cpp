@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "library/piece_sets.h"
@@ -18,7 +19,6 @@ constexpr int kSteps = 45;
 constexpr double kStepDeg = 2;
 constexpr double kCheckDelayMs = 100;
 constexpr double kSwitchDelayMs = 500;
-constexpr int kSolvedSound = 467;
 constexpr int kNextScene = 75;  // the sibling episode's; not in this game's table
 constexpr int kRingLayer = 5;
 constexpr int kAllTargets = 12;
@@ -145,7 +145,7 @@ void GirelloB::check() {
     core::setObjMapEntry(engine(), "sportelloCamino", 1);
     core::setObjMapEntry(engine(), "bigliettoScudo", 0);
     useUp("bigliettoScudo");
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 

@@ -1,6 +1,7 @@
 #include "library/levetta_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -11,8 +12,6 @@ constexpr int kLever = 529;
 constexpr const char* kScript = "levettaB";
 constexpr double kTop = 33, kBottom = 343;
 constexpr double kStepDistance = 15;  // how far from the centre the finger must be to step
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 // The notches the puzzle itself names: lever 1 at 0, 2 at 4, 3 at 2, 4 at 3, 5 at 1.
 constexpr const char* kSolution = "a04231";
 constexpr int kNextScene = 57;
@@ -52,7 +51,7 @@ void LevettaB::frame() {
     // A move is heard on the frame after it.
     if (lever->y() != soundY.number()) {
         soundY = lever->y();
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
     }
     if (!abi.boolean()) return;
     if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && core::handsFree(engine())) {
@@ -95,7 +94,7 @@ void LevettaB::released() {
     if (built != kSolution) return;
     abi = false;
     setOnEvery(scene(), kLever, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), "armadio", 4);
     after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }

@@ -1,6 +1,7 @@
 #include "library/press_sequence.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
@@ -9,7 +10,6 @@ namespace {
 constexpr double kFeedbackMs = 100;
 constexpr double kSettleMs = 100;
 constexpr double kResultDelayMs = 200;
-constexpr int kSolvedSound = 467;
 }  // namespace
 
 void PressSequence::init() {
@@ -67,7 +67,7 @@ void PressSequence::applyWindow() {
         if (text != m.solution) return;
     }
     abi = false;
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     after(kResultDelayMs, [this] { result(); });
 }
 

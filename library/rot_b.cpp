@@ -1,6 +1,7 @@
 #include "library/rot_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "library/piece_sets.h"
@@ -10,8 +11,6 @@ namespace library {
 namespace {
 constexpr int kTile = 622;
 constexpr const char* kScript = "RotB";
-constexpr int kKnockSound = 385;
-constexpr int kSolvedSound = 467;
 constexpr double kFadeDelayMs = 1000;
 constexpr double kFadeSec = 0.3;
 constexpr double kOutlineSize = 100;
@@ -53,7 +52,7 @@ void RotB::press() {
     if (!actor() || !core::keyIs(engine(), "candela", 0) || !abi.boolean() ||
         !core::handsFree(engine()))
         return;
-    engine().playSound(kKnockSound);
+    engine().playSound(core::sound::kKnock);
     quarterTurn();
     check();
 }
@@ -65,7 +64,7 @@ void RotB::check() {
     if (counter.number() != 0) return;
     abi = false;
     setOnEvery(scene(), kTile, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     // Both delays belong to this tile: leaving before them leaves the puzzle unsolved.
     after(kFadeDelayMs, [this] {
         for (const eng::ActorRef& ref : scene().actorsOfType(kTile))

@@ -1,6 +1,7 @@
 #include "library/rotante_b_lab.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -14,8 +15,6 @@ constexpr const char* kKey = "rotlab";
 constexpr int kSlots = 6;
 constexpr const char* kSolution = "9090180270180180";
 constexpr double kStepDeg = 45;
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 constexpr const char* kClue = "indizioOcchi";
 constexpr double kArmsDelayMs = 300;
 constexpr double kArmsSpeed = 10;
@@ -37,7 +36,7 @@ void RotanteBLAB::init() {
 void RotanteBLAB::press() {
     eng::Actor* dial = actor();
     if (!dial || !core::keyIs(engine(), kKey, 1) || !abi.boolean()) return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     if (core::handsFree(engine())) {
         dial->turnBy(kStepDeg);
         if (wholeDegrees(*dial) == 360) dial->setAngle(0);
@@ -61,7 +60,7 @@ void RotanteBLAB::check() {
     code = joined;
     if (joined != kSolution) return;
     setOnEvery(scene(), kDial, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), kKey, 0);
     useUp(kClue);
     after(kArmsDelayMs, [this] {

@@ -1,6 +1,7 @@
 #include "library/seq_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -10,9 +11,6 @@ namespace {
 constexpr int kTile = 527;
 constexpr const char* kScript = "seqB";
 constexpr int kLastTile = 16;
-constexpr int kOpenSound = 380;
-constexpr int kWrongSound = 467;
-constexpr int kSolvedSound = 467;
 constexpr const char* kClue = "fogliopath";
 constexpr int kNextScene = 21;
 constexpr double kSwitchDelayMs = 500;
@@ -28,11 +26,11 @@ void SeqB::press() {
     eng::Actor* tile = actor();
     if (!tile || !core::handsFree(engine()) || tile->animation() != "close") return;
     if (num.number() == oldnum.number() + 1) {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kClick);
         tile->setAnimation("open");
         setOnEvery(scene(), kTile, kScript, "oldnum", num);
         if (num.number() != kLastTile) return;
-        engine().playSound(kSolvedSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), "comodino", 4);
         useUp(kClue);
         after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
@@ -44,7 +42,7 @@ void SeqB::press() {
         if (!t) continue;
         t->setAttribute(kScript, "oldnum", 0);
         t->setAnimation("close");
-        engine().playSound(kWrongSound);
+        engine().playSound(core::sound::kChime);
     }
 }
 

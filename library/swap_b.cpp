@@ -1,6 +1,7 @@
 #include "library/swap_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 
@@ -12,8 +13,6 @@ constexpr const char* kScript = "swapB";
 constexpr int kCells = 25;
 constexpr int kMasterCell = 7;
 constexpr int kGapCell = 13;
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 constexpr double kSoundDelayMs = 200;
 constexpr double kSwitchDelayMs = 1000;
 constexpr int kNextScene = 50;  // the sibling episode's; not in this game's table
@@ -81,7 +80,7 @@ void SwapB::check() {
     const Move moves[] = {{-5, 0, -tile}, {+5, 0, tile}, {+1, tile, 0}, {-1, -tile, 0}};
     for (const Move& m : moves) {
         if (!eng::looseEq(eng::listGet(board, cell + m.delta), eng::Value(0))) continue;
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         piece->moveBy(m.dx, m.dy);
         eng::listSet(board, cell, 0);
         pezzo = cell + m.delta;
@@ -103,7 +102,7 @@ void SwapB::go() {
     setOnEvery(scene(), kPiece, kScript, "abi", false);
     runEvent("MNG");
     useUp("foglioswitch");
-    after(kSoundDelayMs, [this] { engine().playSound(kSolvedSound); });
+    after(kSoundDelayMs, [this] { engine().playSound(core::sound::kChime); });
     after(kSoundDelayMs + kSwitchDelayMs, [this] {
         core::setObjMapEntry(engine(), "switchSPORT", 4);
         core::switchWithFades(engine(), kNextScene);

@@ -1,6 +1,7 @@
 #include "library/switch_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/piece_sets.h"
 #include "library/swap_selection.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr int kPiece = 676;
 constexpr const char* kScript = "switchB";
 constexpr const char* kPuzzleKey = "pellovopezzi";
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
 
@@ -45,7 +44,7 @@ void SwitchB::tap() {
         return;
     eng::Actor* piece = actor();
     if (!piece) return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     swapPress(scene(), *piece, self(), kPiece, kScript, {ready, sel, me, xx, yy});
     for (const eng::ActorRef& ref : scene().actorsOfType(kPiece))
         if (ref && eng::looseEq(ref->getAttribute(kScript, "anim"), eng::Value("1")))
@@ -64,7 +63,7 @@ void SwitchB::check() {
         if (p->x() == c.x && p->y() == c.y) code = code.number() + 1;
     }
     if (!eng::looseEq(code, eng::Value(9)) || !core::keyIs(engine(), kPuzzleKey, 1)) return;
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kMechanism);
     after(kSolvedDelayMs, [this] {
         core::setObjMapEntry(engine(), kPuzzleKey, 0);
         sendToEvery(scene(), kPiece, kScript, "die");

@@ -1,6 +1,7 @@
 #include "library/switch_b_dadi.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/swap_selection.h"
 
@@ -10,8 +11,6 @@ namespace {
 constexpr int kDie = 827;
 constexpr const char* kScript = "switchBdadi";
 constexpr const char* kPuzzleKey = "dadi";
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
 // Home x of die k at index k - 1 (y is not tested): dice 5, 4, 2, 3, 1 from the left.
@@ -51,7 +50,7 @@ void SwitchBdadi::press() {
         return;
     eng::Actor* die = actor();
     if (!die) return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     swapPress(scene(), *die, self(), kDie, kScript, {ready, sel, me, xx, yy});
     // To every script of die 1; only its `check` tests.
     for (const eng::ActorRef& ref : scene().actorsOfType(kDie))
@@ -68,7 +67,7 @@ void SwitchBdadi::check() {
         if (k != 0 && d->x() == kHomeX[k - 1]) code = code.number() + 1;
     }
     if (!eng::looseEq(code, eng::Value(5))) return;
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kMechanism);
     after(kSolvedDelayMs, [this] {
         core::setObjMapEntry(engine(), kPuzzleKey, 0);
         abi = false;

@@ -1,6 +1,7 @@
 #include "library/tasti_letto_b.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
@@ -14,7 +15,7 @@ constexpr double kSwitchDelayMs = 500;
 }  // namespace
 
 const PressSequence::Member& TastiLettoB::member() const {
-    static const Member m{"tastiLettoB", {kKey}, 380, 7, "2550797", true};
+    static const Member m{"tastiLettoB", {kKey}, core::sound::kClick, 7, "2550797", true};
     return m;
 }
 

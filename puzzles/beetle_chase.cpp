@@ -2,13 +2,13 @@
 
 #include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kSpot = 996;
-constexpr int kHop = 1025;
 constexpr double kFadeSec = 0.2;
 constexpr double kHopMs = 200;
 const char* const kBeetle = "scarared";  // objMap key and item key alike
@@ -36,7 +36,7 @@ void ScaraB::init() {
 void ScaraB::press() {
     eng::Actor* a = actor();
     if (!a || !core::handsFree(engine()) || !visible.boolean()) return;
-    engine().playSound(kHop);
+    engine().playSound(core::sound::kHop);
     visible = false;
     current = current.number() + 1;
     a->fadeTo(0, kFadeSec);

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/plot_states.h"
+#include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 
@@ -9,7 +10,6 @@ namespace puzzles {
 
 namespace {
 constexpr int kMusicRoom = 90;  // salaMusica
-constexpr int kTurnSound = 385;
 constexpr double kTurnSec = 0.3;
 constexpr double kFaceMs = 300;         // the card shows its face halfway through the turn
 constexpr double kFatherLineMs = 1000;  // from the father's press
@@ -35,7 +35,7 @@ void ActorEvents_963::press() {
     eng::Actor* a = actor();
     if (!a || !core::cardDrawIs(engine(), core::CardDraw::NotPlayed)) return;
     core::setCardDraw(engine(), core::CardDraw::FatherTurning);
-    engine().playSound(kTurnSound);
+    engine().playSound(core::sound::kKnock);
     a->growTo(0, a->scaleY(), kTurnSec);
     after(kFaceMs, [this] {
         if (eng::Actor* c = actor()) {
@@ -62,7 +62,7 @@ void ActorEvents_963::boysTurn() {
         }
     }
     core::setCardDraw(engine(), core::CardDraw::BoyTurning);
-    engine().playSound(kTurnSound);
+    engine().playSound(core::sound::kKnock);
     if (eng::Actor* c = boys.get()) c->growTo(0, c->scaleY(), kTurnSec);
     after(kFaceMs, [boys] {
         if (eng::Actor* c = boys.get()) {

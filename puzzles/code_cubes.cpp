@@ -1,13 +1,13 @@
 #include "puzzles/code_cubes.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kCube = 924, kDoor = 21;
-constexpr int kClick = 380, kSuccess = 467, kLock = 69;
 constexpr double kOpenMs = 600;
 const char* const kKey = "cubecode";
 const char* const kDoorId = "portasalaMusica";
@@ -51,7 +51,7 @@ void CubecodeB::press() {
     double face = eng::leadingNumber(a->animation()) + 1;
     if (face == 13) face = 1;
     a->setAnimation(eng::numberText(face));
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
 
     int atCode = 0;
     for (const eng::ActorRef& ref : scene().actorsOfType(kCube)) {
@@ -64,12 +64,12 @@ void CubecodeB::press() {
     if (atCode != 3) return;
 
     abi = false;
-    engine().playSound(kSuccess);
+    engine().playSound(core::sound::kChime);
     after(kOpenMs, [this] { openDoor(); });
 }
 
 void CubecodeB::openDoor() {
-    engine().playSound(kLock);
+    engine().playSound(core::sound::kKey);
     core::setObjMapEntry(engine(), kKey, eng::Value(0));
     for (const eng::ActorRef& ref : scene().actorsOfType(kDoor)) {
         eng::Actor* door = ref.get();

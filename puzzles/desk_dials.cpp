@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
@@ -10,7 +11,6 @@ namespace puzzles {
 namespace {
 constexpr int kDial = 895;
 constexpr int kOffice = 85;
-constexpr int kClick = 380, kSuccess = 467;
 constexpr double kStep = 45;
 constexpr double kBackMs = 300;
 constexpr double kMaxIndex = 1000;
@@ -42,7 +42,7 @@ eng::Actor* RotanteSCRIV::firstDial() const {
 void RotanteSCRIV::press() {
     eng::Actor* a = actor();
     if (!a || !core::keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     // With an item selected or a close-up open the dial stays, but its angle is still recorded.
     if (core::handsFree(engine())) {
         a->turnBy(kStep);
@@ -71,7 +71,7 @@ void RotanteSCRIV::check() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kDial)) {
         if (eng::Actor* dial = ref.get()) dial->setAttribute("rotanteSCRIV", "abi", false);
     }
-    engine().playSound(kSuccess);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), kKey, eng::Value(1));
     useUp(kClue);
     after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });

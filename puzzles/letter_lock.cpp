@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -11,7 +12,6 @@ namespace puzzles {
 
 namespace {
 constexpr int kLockRoom = 104, kBoysRoom = 95;
-constexpr int kClick = 380, kSuccess = 467, kMechanism = 736;
 constexpr int kCodeFont = 609;
 constexpr double kOpenLookMs = 250;
 constexpr double kBackMs = 500;
@@ -42,7 +42,7 @@ void ScrivaTollardB::init() {
         after(kOpenLookMs, [this] {
             eng::Actor* desk = actor();
             if (!desk) return;
-            engine().playSound(kSuccess);
+            engine().playSound(core::sound::kChime);
             desk->setAnimation(core::objMapEntry(engine(), kKey).text());
             // The desk has three pictures for four states and none named "3": the open drawer
             // with the ornament stands in for it.
@@ -117,12 +117,12 @@ void SceneEvents_104::init() {
 }
 
 void SceneEvents_104::check() {
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     std::string shown;
     for (int i = 0; i < 4; ++i) shown += letterOf(i);
     code = shown;
     if (shown != kWord) return;
-    engine().playSound(kMechanism);
+    engine().playSound(core::sound::kMechanism);
     abi = false;
     after(kBackMs, [this] {
         core::setObjMapEntry(engine(), kKey, eng::Value(3));

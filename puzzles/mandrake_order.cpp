@@ -1,13 +1,13 @@
 #include "puzzles/mandrake_order.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kMandrake = 986, kHatch = 1007;
-constexpr int kKnock = 385, kSting = 639;
 constexpr double kDip = 5;
 constexpr double kDipMs = 100;
 constexpr double kFoldSec = 0.2;
@@ -29,7 +29,7 @@ void MandragoreB::press() {
         !clickABI.boolean()) {
         return;
     }
-    engine().playSound(kKnock);
+    engine().playSound(core::sound::kKnock);
     clickABI = false;
     a->moveBy(0, kDip);
 
@@ -39,7 +39,7 @@ void MandragoreB::press() {
         if (eng::Actor* m = ref.get()) m->setAttribute("mandragoreB", "code", latest);
     }
     if (latest == kOrder) {
-        engine().playSound(kSting);
+        engine().playSound(core::sound::kSting);
         core::setObjMapEntry(engine(), "sportSpecchio", eng::Value(0));
         for (const eng::ActorRef& ref : scene().actorsOfType(kHatch)) {
             if (eng::Actor* hatch = ref.get()) hatch->growTo(1, 0, kFoldSec);

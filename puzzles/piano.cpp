@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
@@ -10,8 +11,8 @@ namespace puzzles {
 namespace {
 constexpr int kMusicRoom = 90;    // salaMusica
 constexpr int kSiblingRoom = 75;  // a sibling episode's room, not in this build
-constexpr int kSuccess = 467;
-constexpr int kNotes[] = {862, 863, 864};  // by `ran` 1, 2, 3
+constexpr int kNotes[] = {core::sound::kNote1, core::sound::kNote2,
+                          core::sound::kNote3};  // by `ran` 1, 2, 3
 constexpr double kLookMs = 150, kSuccessMs = 300, kSwitchMs = 500;
 const char* const kPressed = "Animation 0";
 const char* const kReleased = "Animation 1";
@@ -50,14 +51,14 @@ void OmbraTastoB::check() {
         if (eng::Actor* key = ref.get()) key->setAttribute("ombraTastoB", "code", code);
 
     if (piano && played == "36358") {
-        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;
         core::setObjMapEntry(engine(), "pianoforte", eng::Value(1));
         useUp("seqPiano");
         game("SELEZ") = "z";
         after(kSwitchMs, [this] { core::switchWithFades(engine(), kMusicRoom); });
     } else if (!piano && played == "1342") {
-        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;
         core::setObjMapEntry(engine(), "piano2", eng::Value(1));
         after(kSwitchMs, [this] { core::switchWithFades(engine(), kSiblingRoom); });

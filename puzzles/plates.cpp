@@ -1,6 +1,7 @@
 #include "puzzles/plates.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
@@ -9,7 +10,6 @@ namespace {
 constexpr int kPlate = 937;
 constexpr int kSiblingDial = 680, kSiblingPanel = 694;
 constexpr int kKitchen = 93;  // cucinaSCENE
-constexpr int kClick = 380, kSuccess = 467;
 constexpr double kStep = 45;
 constexpr double kOpenMs = 400, kSiblingOpenMs = 500;
 const char* const kPlates = "piatti";
@@ -42,7 +42,7 @@ void RotanteB::init() {
 void RotanteB::release() {
     eng::Actor* a = actor();
     if (!a || !abi.boolean()) return;
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     if (core::handsFree(engine())) {
         a->turnBy(kStep);
         if (wholeDegrees(*a) == 360) a->setAngle(0);
@@ -66,7 +66,7 @@ void RotanteB::check() {
         if (text != "a22531545315") return;
         lockAll(scene(), kPlate);
         after(kOpenMs, [this] {
-            engine().playSound(kSuccess);
+            engine().playSound(core::sound::kChime);
             core::setObjMapEntry(engine(), "portelloCucina", eng::Value(1));
             core::switchWithFades(engine(), kKitchen);
         });
@@ -74,7 +74,7 @@ void RotanteB::check() {
         if (text != "a9018090270") return;
         lockAll(scene(), kSiblingDial);
         after(kSiblingOpenMs, [this] {
-            engine().playSound(kSuccess);
+            engine().playSound(core::sound::kChime);
             core::setObjMapEntry(engine(), "pannello", eng::Value(0));
             for (int type : {kSiblingPanel, kSiblingDial})
                 for (const eng::ActorRef& ref : scene().actorsOfType(type)) scene().recycle(ref);

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/item_use.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
@@ -9,7 +10,6 @@ namespace puzzles {
 namespace {
 constexpr int kCards = 899, kTiles = 943;
 constexpr int kOffice = 85, kCorridor = 89;
-constexpr int kClick = 380, kSuccess = 467, kMechanism = 736;
 constexpr double kBackMs = 400;
 constexpr double kTintStrength = 0.75;
 const plat::Color kRed{255, 0, 0, 255};
@@ -80,7 +80,7 @@ void SwapPiece::press() {
         !abi.boolean()) {
         return;
     }
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
 
     if (!ready.boolean() && !sel.boolean()) {
         // Select.
@@ -157,7 +157,7 @@ bool SwitchBdei::inPlace(eng::Actor& piece) const {
 }
 
 void SwitchBdei::succeed() {
-    engine().playSound(kMechanism);
+    engine().playSound(core::sound::kMechanism);
     core::setObjMapEntry(engine(), "sportDEI", eng::Value(1));
     TOremove = "indizioDEI";
     runEvent("remove");
@@ -199,7 +199,7 @@ bool SwitchBcorr::inPlace(eng::Actor& piece) const {
 }
 
 void SwitchBcorr::succeed() {
-    engine().playSound(kSuccess);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(1));
     abi = false;
     after(kBackMs, [this] { core::switchWithFades(engine(), kCorridor); });

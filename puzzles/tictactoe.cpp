@@ -4,13 +4,13 @@
 
 #include "core/game_state.h"
 #include "core/plot_states.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kBoysRoom = 95;  // stanzaTollard
-constexpr int kClick = 380;
 constexpr double kLockMs = 700, kReplyMs = 500, kDrawMs = 700, kBoyWonMs = 500;
 constexpr long kCentre = 4;
 const char* const kEmpty = "v";
@@ -114,7 +114,7 @@ void TictactoeB::press() {
     lockAll(false);
     after(kLockMs, [this] { lockAll(true); });
     if (!clickABI.boolean() || a->animation() != kEmpty) return;
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     a->setAnimation(kFather);
     eng::listSet(campoLIST.list(), long(pos.number()), eng::Value(kFather));
     handOn();
@@ -149,7 +149,7 @@ void TictactoeB::drawTest() {
     if (empty >= 1) {
         after(kReplyMs, [this] {
             runEvent("guarda");
-            engine().playSound(kClick);
+            engine().playSound(core::sound::kClick);
         });
     } else {
         after(kDrawMs, [this] { finish(core::BoyPlot::Draw); });

@@ -1,13 +1,13 @@
 #include "puzzles/wardrobe_dots.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kDot = 988, kWardrobe = 990;
-constexpr int kClick = 380, kCabinet = 379;
 constexpr double kOpenMs = 500;
 const char* const kKey = "armadioAP";
 
@@ -39,7 +39,7 @@ void ArDOTB::init() {
 void ArDOTB::press() {
     eng::Actor* a = actor();
     if (!a || inIntro() || !core::handsFree(engine())) return;
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     a->setAnimation(a->animation() == "up" ? "do" : "up");
 
     int right = 0;
@@ -55,7 +55,7 @@ void ArDOTB::press() {
     // Nothing tests the open wardrobe: presses in the next 500 ms still flip and click.
     core::setObjMapEntry(engine(), kKey, eng::Value(0));
     after(kOpenMs, [this] {
-        engine().playSound(kCabinet);
+        engine().playSound(core::sound::kFurniture);
         for (const eng::ActorRef& ref : scene().actorsOfType(kWardrobe)) {
             if (eng::Actor* w = ref.get()) w->setOpacity(1);
         }

@@ -1,6 +1,7 @@
 #include "story/boy_room_objects.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -8,7 +9,6 @@ namespace story {
 namespace {
 constexpr int kBoy = 941;
 constexpr int kTiles = 96;  // puzzleCORR2
-constexpr int kCabinetSound = 379;
 constexpr double kSettleMs = 500;
 const char* const kPieces[] = {"Q1", "Q2", "Q3", "Q4"};
 }  // namespace
@@ -59,7 +59,7 @@ void ActorEvents_978::init() {
         after(kSettleMs, [this] {
             if (eng::Actor* a = actor()) a->setAnimation("Animation 1");
             core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(0));
-            engine().playSound(kCabinetSound);
+            engine().playSound(core::sound::kFurniture);
         });
     }
     onMouse([this](int state) {

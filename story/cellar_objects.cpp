@@ -1,6 +1,7 @@
 #include "story/cellar_objects.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -11,10 +12,6 @@ constexpr int kPanel = 950;
 constexpr int kShard = 984;
 constexpr int kDrop = 1026;
 constexpr int kMirrorSliders = 99;  // specchioPUZZLE
-constexpr int kKnifeSound = 656;
-constexpr int kDropSound = 746;
-constexpr int kMechanismSound = 736;
-constexpr int kBreakSound = 1020;
 
 // Drops leave the hook's tip straight down at 18 units (180 px a second).
 constexpr double kDropDx = 53, kDropDy = 214;
@@ -65,7 +62,7 @@ void ActorEvents_948::init() {
 // The knife test comes first and needs the mandrake hung, so one press does at most one step.
 void ActorEvents_948::press() {
     if (core::keyIs(engine(), "gancio", 2) && core::holds(engine(), "coltelloCucina")) {
-        engine().playSound(kKnifeSound);
+        engine().playSound(core::sound::kCut);
         useUp("coltelloCucina");
         game("SELEZ") = "z";
         core::setObjMapEntry(engine(), "gancio", eng::Value(1));
@@ -116,7 +113,7 @@ void ActorEvents_958::takeDrop(eng::Actor& drop) {
     eng::Actor* pool = actor();
     if (!pool) return;
     if (abi.boolean() && dim.number() < kPoolFull) {
-        engine().playSound(kDropSound);
+        engine().playSound(core::sound::kDrop);
         scene().recycle(drop);
         pool->fadeTo(1, kPoolTweenSec);
         dim = dim.number() + kPoolStep;
@@ -142,7 +139,7 @@ void ActorEvents_958::raiseHook() {
             eng::Actor* hook = ref.get();
             if (!hook) continue;
             hook->setVelocity(0, 0);
-            engine().playSound(kMechanismSound);
+            engine().playSound(core::sound::kMechanism);
             for (const eng::ActorRef& panel : scene().actorsOfType(kPanel))
                 if (eng::Actor* p = panel.get()) p->growTo(1, 0, kPanelFoldSec);
         }
@@ -189,7 +186,7 @@ void ActorEvents_952::init() {
 void ActorEvents_952::shatter() {
     eng::Actor* mirror = actor();
     if (!mirror) return;
-    engine().playSound(kBreakSound);
+    engine().playSound(core::sound::kShatter);
     for (int k = 0; k < kShards; ++k) {
         ran = engine().randomInt(kShardMinPercent, kShardMaxPercent);
         eng::ActorRef shard =

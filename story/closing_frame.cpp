@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -9,7 +10,6 @@
 namespace story {
 
 namespace {
-constexpr int kSting = 639;
 constexpr int kMenu = 10;
 constexpr double kFadeSec = 0.2;
 
@@ -32,7 +32,7 @@ void drawCentred(eng::Graphics& g, const std::string& text, double top) {
 }  // namespace
 
 void SceneEvents_66::init() {
-    engine().playSound(kSting);
+    engine().playSound(core::sound::kSting);
     op = 100;
     after(100, [this] { readLines(); });
     onDraw([this](eng::Graphics& g) { draw(g); });

@@ -1,17 +1,17 @@
 #include "story/ending_mirror.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
 
 namespace {
-constexpr int kMirrorSound = 1024;
 constexpr int kClosingFrame = 66;  // fineCornice
 }  // namespace
 
 void ActorEvents_1018::init() {
-    engine().playSound(kMirrorSound);
+    engine().playSound(core::sound::kGrow);
     if (eng::Actor* a = actor()) {
         a->setOpacity(0);
         a->fadeTo(1, 2);

@@ -1,13 +1,12 @@
 #include "story/kitchen_objects.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
 
 namespace {
-constexpr int kMechanismSound = 736;
-constexpr int kScrapeSound = 858;
 constexpr double kSettleMs = 500;
 // The hatch rises at 80 px a second for half a second, from 89 to about 50, where every later
 // visit puts it at once.
@@ -28,7 +27,7 @@ void ActorEvents_927::init() {
         after(kSettleMs, [this] {
             core::setObjMapEntry(engine(), "portelloCucina", eng::Value(0));
             if (eng::Actor* a = actor()) a->setVelocity(0, kHatchRiseSpeed);
-            engine().playSound(kMechanismSound);
+            engine().playSound(core::sound::kMechanism);
             after(kHatchRiseMs, [this] {
                 if (eng::Actor* a = actor()) a->setVelocity(0, 0);
             });
@@ -50,7 +49,7 @@ void ActorEvents_929::init() {
 
 // In any state: the crowbar is used up at once, the key turns 0 only when the lid is up.
 void ActorEvents_929::prise() {
-    engine().playSound(kScrapeSound);
+    engine().playSound(core::sound::kScrape);
     useUp("piedePorco");
     game("SELEZ") = "z";
     if (eng::Actor* a = actor()) {

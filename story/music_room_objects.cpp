@@ -1,6 +1,7 @@
 #include "story/music_room_objects.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -10,14 +11,6 @@ constexpr int kSmallKey = 980;
 constexpr int kFireplace = 92;  // camino
 constexpr int kCellar = 98;     // cantinaSecret
 constexpr int kMusicRoom = 90;  // salaMusica
-constexpr int kDoorSound = 68;
-constexpr int kLockSound = 69;
-constexpr int kClickSound = 380;
-constexpr int kSuccessSound = 467;
-constexpr int kMooseSound = 638;
-constexpr int kStingSound = 639;
-constexpr int kMechanismSound = 736;
-constexpr int kCabinetSound = 379;
 constexpr double kSettleMs = 500;
 constexpr double kKeyCheckMs = 100;
 // The small key's pin: 33 px above its centre, in its own turned frame.
@@ -48,10 +41,10 @@ void ActorEvents_911::init() {
     // Any state: the moose takes the eye whenever it is selected.
     onMouse([this](int state) {
         if (state != 3 || !core::holds(engine(), "occhioAlce")) return;
-        engine().playSound(kLockSound);
+        engine().playSound(core::sound::kKey);
         useUp("occhioAlce");
         game("SELEZ") = "z";
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         core::setObjMapEntry(engine(), "alce", eng::Value(1));
         if (eng::Actor* a = actor()) a->setAnimation("1");
         after(kSettleMs, [this] { finish(); });
@@ -59,7 +52,7 @@ void ActorEvents_911::init() {
 }
 
 void ActorEvents_911::finish() {
-    engine().playSound(kMooseSound);
+    engine().playSound(core::sound::kRelease);
     core::setObjMapEntry(engine(), "alce", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
     releaseSmallKeys(scene());
@@ -81,7 +74,7 @@ void ActorEvents_915::init() {
     } else if (core::keyIs(engine(), "pianoforte", 1)) {
         after(kSettleMs, [this] {
             core::setObjMapEntry(engine(), "pianoforte", eng::Value(0));
-            engine().playSound(kStingSound);
+            engine().playSound(core::sound::kSting);
             if (eng::Actor* a = actor()) a->fadeTo(0, 0.5);
         });
     }
@@ -103,7 +96,7 @@ void ActorEvents_913::init() {
     if (core::keyIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
     onMouse([this](int state) {
         if (state == 3 && core::keyIs(engine(), "medagliaCamino", 0)) {
-            engine().playSound(kDoorSound);
+            engine().playSound(core::sound::kDoor);
             core::switchWithFades(engine(), kCellar);
         }
     });
@@ -123,7 +116,7 @@ void TwoPieceTarget::showState() {
 }
 
 void TwoPieceTarget::place(const std::string& piece, int newState) {
-    engine().playSound(kSuccessSound);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), p_.key, eng::Value(newState));
     showState();
     useUp(piece);
@@ -142,7 +135,7 @@ void TwoPieceTarget::press() {
     if (inState(p_.first) && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.afterSecond);
     // Whatever is selected; every press here schedules the finish again.
     if (inState(p_.lastButOne)) {
-        e.playSound(kMechanismSound);
+        e.playSound(core::sound::kMechanism);
         after(kSettleMs, [this] { finish(); });
     }
 }
@@ -153,7 +146,7 @@ ActorEvents_919::ActorEvents_919()
 void ActorEvents_919::finish() {
     core::setObjMapEntry(engine(), "sportelloSalaMusica", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
-    engine().playSound(kCabinetSound);
+    engine().playSound(core::sound::kFurniture);
 }
 
 ActorEvents_922::ActorEvents_922()

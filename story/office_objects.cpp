@@ -1,6 +1,7 @@
 #include "story/office_objects.h"
 
 #include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -8,8 +9,6 @@ namespace story {
 namespace {
 constexpr int kDialLock = 86;   // puzzleScrivania
 constexpr int kGodsCards = 87;  // puzzleArDei
-constexpr int kCabinetSound = 379;
-constexpr int kMechanismSound = 736;
 constexpr double kSettleMs = 500;
 const char* const kClosed = "Animation 0";
 const char* const kOpen = "Animation 1";
@@ -30,7 +29,7 @@ void OpensWhenSolved::openWhenSolved(const std::string& key) {
     } else if (core::keyIs(engine(), key, 1)) {
         after(kSettleMs, [this, key] {
             core::setObjMapEntry(engine(), key, eng::Value(0));
-            engine().playSound(kCabinetSound);
+            engine().playSound(core::sound::kFurniture);
             if (eng::Actor* a = actor()) a->setAnimation(kOpen);
         });
     }
@@ -81,7 +80,7 @@ void ActorEvents_889::init() {
         if (state != 5 || !core::holds(engine(), "chiaveNasc") ||
             !core::keyIs(engine(), "anteComo", 1))
             return;
-        engine().playSound(kCabinetSound);
+        engine().playSound(core::sound::kFurniture);
         if (eng::Actor* a = actor()) a->setAnimation(kOpen);
         core::setObjMapEntry(engine(), "anteComo", eng::Value(0));
         useUp("chiaveNasc");
@@ -105,7 +104,7 @@ void ActorEvents_994::init() {
     onMouse([this](int state) {
         if (state != 3 || !core::holds(engine(), "scarared")) return;
         core::setObjMapEntry(engine(), "QuadroUfficio", eng::Value(1));
-        engine().playSound(kMechanismSound);
+        engine().playSound(core::sound::kMechanism);
         if (eng::Actor* a = actor()) a->setAnimation("1");
         useUp("scarared");
         game("SELEZ") = "z";

@@ -7,6 +7,7 @@
 #include "core/inv_pics_b.h"
 #include "core/plot_states.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 
@@ -28,7 +29,6 @@ constexpr int kFather = 1028;
 constexpr int kShotOverlay = 314;
 constexpr int kBullet = 1016;
 constexpr int kBulletLayer = 2;
-constexpr int kShotSound = 385;
 
 // Rows of the story file the boy says.
 constexpr long kInvites = 6, kAccepts = 7, kAfterDraw = 8, kAfterHisWin = 9, kAfterFatherWin = 10;
@@ -291,13 +291,13 @@ void TollardB::shoot() {
     after(100, [this] { core::hideText(scene()); });
     after(600, [this] {
         scene().createActor(kShotOverlay, 0, 0, eng::Place::Front);
-        engine().playSound(kShotSound);
+        engine().playSound(core::sound::kKnock);
         if (eng::Actor* a = actor()) a->setAnimation("Animation 1");
     });
     after(650, [this] { fireBullet(); });
     for (double ms : {800.0, 950.0})
         after(ms, [this] {
-            engine().playSound(kShotSound);
+            engine().playSound(core::sound::kKnock);
             fireBullet();
         });
     after(1450, [this] {
