@@ -11,9 +11,7 @@ void ActorEvents_698::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 5) release();
-    });
+    onRelease([this] { release(); });
 }
 
 void ActorEvents_698::release() {

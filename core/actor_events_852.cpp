@@ -11,9 +11,7 @@ void ActorEvents_852::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_852::press() {

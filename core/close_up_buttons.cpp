@@ -19,9 +19,7 @@ void recycleAll(eng::Scene& scene, int type) {
 }  // namespace
 
 void ActorEvents_371::init() {
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_371::press() {
@@ -43,8 +41,8 @@ void ActorEvents_371::press() {
 }
 
 void ActorEvents_373::init() {
-    onMouse([this](int state) {
-        if (state == 3 && abi.boolean()) press();
+    onPress([this] {
+        if (abi.boolean()) press();
     });
 }
 

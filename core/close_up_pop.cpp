@@ -27,9 +27,7 @@ void ActorEvents_223::init() {
     setNavigationOpacity(scene(), 0.1);
     // The creator sets the animation right after creating it.
     after(20, [this] { fillLines(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

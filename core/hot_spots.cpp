@@ -13,16 +13,18 @@ constexpr int kPlates = 94;
 
 void SceneEvents_90::init() {
     if (!scene().region(kHotSpot)) return;  // the intro copy has none
-    onRegion(kHotSpot, [this](int state) {
+    onRegion(kHotSpot, [this](eng::MouseState state) {
         // No test of the selection: the piano also answers under a close-up or the text box.
-        if (state == 3 && keyIs(engine(), "pianoforte", 2)) switchWithFades(engine(), kPiano);
+        if (state == eng::MouseState::Pressed && keyIs(engine(), "pianoforte", 2))
+            switchWithFades(engine(), kPiano);
     });
 }
 
 void SceneEvents_93::init() {
     if (!scene().region(kHotSpot)) return;
-    onRegion(kHotSpot, [this](int state) {
-        if (state == 3 && handsFree(engine()) && keyIs(engine(), "portelloCucina", "2"))
+    onRegion(kHotSpot, [this](eng::MouseState state) {
+        if (state == eng::MouseState::Pressed && handsFree(engine()) &&
+            keyIs(engine(), "portelloCucina", "2"))
             switchWithFades(engine(), kPlates);
     });
 }

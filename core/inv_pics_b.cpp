@@ -55,9 +55,7 @@ InvPicsB::InvPicsB() {
 void InvPicsB::init() {
     actor()->keepActiveOffScreen = true;  // slots scrolled out keep their state and listeners
     actor()->setScale(0.8, 0.8);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { drawFrame(g); });
 }
 

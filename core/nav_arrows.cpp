@@ -94,8 +94,8 @@ void ActorEvents_70::init() {
         a->keepActiveOffScreen = true;
         a->setXY(740, 55);
     }
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kRight);
         engine().playSound(sound::kDoor);  // whether a row matched or not
     });
@@ -106,16 +106,16 @@ void ActorEvents_72::init() {
         a->keepActiveOffScreen = true;
         a->setXY(0, 55);
     }
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kLeft);
         engine().playSound(sound::kDoor);  // whether a row matched or not
     });
 }
 
 void ActorEvents_74::init() {
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kBack);
     });
 }

@@ -20,9 +20,7 @@ void OBJtakeB::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void OBJtakeB::press() {

@@ -6,9 +6,7 @@
 namespace core {
 
 void POPupOpenB::init() {
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void POPupOpenB::press() {

@@ -61,9 +61,7 @@ void PortaB::init() {
     if (!anim.text().empty()) door->setAnimation(anim.text());
     // Without an objMap value this asks for a look like "4null", which keeps the current one.
     door->setAnimation(variantOf(*door) + objMapEntry(engine(), type.text()).text());
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 bool PortaB::closed() const {

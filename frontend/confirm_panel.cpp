@@ -16,9 +16,7 @@ void ConfirmB::init() {
     t = core::drawableRow(rows, 16);
     t2 = core::drawableRow(rows, 17);
     t3 = core::drawableRow(rows, 18);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

@@ -11,8 +11,8 @@ constexpr int kCreditsScene = 46;
 }  // namespace
 
 void ActorEvents_435::init() {
-    onMouse([this](int state) {
-        if (state != 3 || !noPanelAlive(scene())) return;
+    onPress([this] {
+        if (!noPanelAlive(scene())) return;
         engine().playSound(core::sound::kClick);
         engine().switchScene(kCreditsScene, 0.5, 0.5);
     });

@@ -15,13 +15,13 @@ void LinguaQB::init() {
     after(20, [this] {
         if (eng::Actor* a = actor()) a->setAnimation(L.text());
     });
-    onMouse([this](int state) {
+    onMouse([this](eng::MouseState state) {
         eng::Actor* a = actor();
-        if (state == 3)
+        if (state == eng::MouseState::Pressed)
             choose();
-        else if (state == 1 && a)
+        else if (state == eng::MouseState::Entered && a)
             a->setBrightness(kBrightening);
-        else if (state == -1 && a)
+        else if (state == eng::MouseState::Left && a)
             a->clearFilters();
     });
     onDraw([this](eng::Graphics& g) { draw(g); });

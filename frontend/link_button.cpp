@@ -6,9 +6,7 @@
 namespace frontend {
 
 void LinkButtonClick::init() {
-    onMouse([this](int state) {
-        if (state == 3) engine().playSound(core::sound::kClick);
-    });
+    onPress([this] { engine().playSound(core::sound::kClick); });
 }
 
 }  // namespace frontend

@@ -11,8 +11,7 @@ constexpr int kMenuScene = 10;
 
 void ActorEvents_452::init() {
     actor()->keepActiveOffScreen = true;  // parked off the stage until the drop-down opens
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         engine().stopAllSounds();
         engine().playSound(core::sound::kClick);
         after(100, [this] {

@@ -26,9 +26,7 @@ void OptionsB::init() {
     for (const Item& item : kItems)
         scene().createActor(item.type, kParkedX, item.y, eng::Place::Front);
     // The press looks at nothing else: not the selection, not an open close-up.
-    onMouse([this](int state) {
-        if (state == 3) toggle();
-    });
+    onPress([this] { toggle(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

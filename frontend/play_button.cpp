@@ -29,9 +29,7 @@ void ActorEvents_966::init() {
     testoL = core::readRows(engine(), core::objectNameFile(engine()));
     t = core::drawableRow(testoL, 14);
     after(50, [this] { load(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

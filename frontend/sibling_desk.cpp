@@ -38,9 +38,7 @@ void ActorEvents_555::init() {
             engine().playSound(core::sound::kChime);
         });
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_555::press() {

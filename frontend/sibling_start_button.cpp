@@ -85,9 +85,7 @@ const SiblingEpisode& retornelEpisode() {
 
 void SiblingStartButton::init() {
     after(50, [this] { settle(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

@@ -20,8 +20,7 @@ constexpr double kLabelTop = 30;
 void ActorEvents_444::init() {
     after(150, [this] { readLabelRow(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         concounter = double(livePanels(scene()));
         if (concounter.number() == 0) engine().playSound(core::sound::kClick);
     });

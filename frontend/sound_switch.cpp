@@ -9,9 +9,7 @@ void ActorEvents_450::init() {
     a->keepActiveOffScreen = true;  // parked off the stage in a closed drop-down
     // The volume is left alone: a SOUND false restored from the save is not heard until a press.
     a->setAnimation(game("SOUND").text());
-    onMouse([this](int state) {
-        if (state == 3) toggle();
-    });
+    onPress([this] { toggle(); });
 }
 
 void ActorEvents_450::toggle() {

@@ -25,8 +25,8 @@ void BoccettiB::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3 && core::handsFree(engine())) press();
+    onPress([this] {
+        if (core::handsFree(engine())) press();
     });
 }
 

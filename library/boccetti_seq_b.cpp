@@ -32,9 +32,7 @@ void BoccettiSEQB::init() {
         const double p = pos.number();
         if (p >= 1 && p <= 4 && p == double(int(p))) slot->setAnimation(kFinalOrder[int(p) - 1]);
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { step(); });
 }
 

@@ -23,9 +23,7 @@ void CappelloB::init() {
         hat->setGravityEnabled(false);
     }
     // The finger's release over the hat, not its press.
-    onMouse([this](int mouse) {
-        if (mouse == 5) tap();
-    });
+    onRelease([this] { tap(); });
 }
 
 bool CappelloB::atRest() const {

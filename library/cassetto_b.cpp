@@ -24,9 +24,7 @@ void CassettoB::init() {
     const std::string state = core::objMapEntry(engine(), kStateKey).text();
     if (eng::Actor* desk = actor()) desk->setAnimation(state);
     if (state == "0") placeContents();
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { drawVeil(g); });
 }
 

@@ -14,10 +14,9 @@ constexpr int kButton = 517;
 void CbuttonB::init() {
     if (eng::Actor* button = actor()) button->setAnimation(Ctype.text());
     // No sound of its own.
-    onMouse([this](int mouse) {
+    onPress([this] {
         eng::Actor* button = actor();
-        if (mouse != 3 || !button || !core::keyIs(engine(), "cassettaROT", 1) || !abi.boolean())
-            return;
+        if (!button || !core::keyIs(engine(), "cassettaROT", 1) || !abi.boolean()) return;
         abi = false;
         setOnEvery(scene(), kButton, "CbuttonB", "abi", false);
         for (const eng::ActorRef& ref : scene().actorsOfType(kDisc))

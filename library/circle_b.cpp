@@ -51,9 +51,7 @@ void CircleB::init() {
         eng::Actor* d = actor();
         if (d && core::keyIs(engine(), Ctype.text(), 1)) d->setOpacity(0);  // still takes presses
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { step(); });
 }
 

@@ -14,9 +14,7 @@ constexpr double kQuarter = 90;
 }  // namespace
 
 void Crot::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] {
         if (rot.boolean()) turn();
     });

@@ -39,11 +39,11 @@ eng::ListPtr ActorEvents_674::wheels() {
 void ActorEvents_674::init() {
     game("SELEZ") = "POPUP";
     setGroupOpacity(scene(), kArrowsGroup, 0.1);
-    onMouse([this](int mouse) {
-        if (mouse == 3 && abi.boolean()) pressClose();
+    onPress([this] {
+        if (abi.boolean()) pressClose();
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3 && abi.boolean()) pressWheels();
+    onPress([this] {
+        if (abi.boolean()) pressWheels();
     });
     onDraw([this](eng::Graphics& g) { drawDigits(g); });
 }

@@ -11,8 +11,7 @@ constexpr const char* kDiscScript = "girelloB";
 
 void GirelloTastoB::init() {
     if (eng::Actor* button = actor(); button && dx.boolean()) button->setAnimation("Animation 1");
-    onMouse([this](int mouse) {
-        if (mouse != 3) return;
+    onPress([this] {
         engine().playSound(core::sound::kClick);
         eng::Actor* disc = G.actor().get();
         if (!disc || disc->getAttribute(kDiscScript, "rot").boolean() ||

@@ -38,7 +38,7 @@ void LevettaB::init() {
                 }
     });
     onFrame([this] { frame(); });
-    onRelease([this] { released(); });
+    onReleaseAnywhere([this] { released(); });
 }
 
 double LevettaB::notchY(double pos) const {

@@ -13,9 +13,7 @@ constexpr double kResultDelayMs = 200;
 }  // namespace
 
 void PressSequence::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 std::vector<eng::ActorRef> PressSequence::livePieces() const {

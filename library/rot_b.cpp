@@ -30,9 +30,7 @@ void RotB::init() {
     tile->setAnimation(num.text());
     const long turns = long(num.number()) + 5;
     for (long i = 0; i < turns; ++i) quarterTurn();
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     // Only the tile numbered 0 outlines itself, in whatever colour the drawing has.
     onDraw([this](eng::Graphics& g) {
         eng::Actor* t = actor();

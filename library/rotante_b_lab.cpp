@@ -27,9 +27,7 @@ double wholeDegrees(const eng::Actor& a) {
 void RotanteBLAB::init() {
     if (eng::looseEq(num, eng::Value(1)))
         codeL = eng::Value::newList(eng::List(kSlots, eng::Value("a")));
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // The selection only decides whether the dial turns; the angle is recorded either way.

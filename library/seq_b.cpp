@@ -17,9 +17,7 @@ constexpr double kSwitchDelayMs = 500;
 }  // namespace
 
 void SeqB::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void SeqB::press() {

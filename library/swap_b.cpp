@@ -46,8 +46,8 @@ void SwapB::init() {
         position = eng::Value(board);
         handBack();
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3 && core::handsFree(engine()) && abi.boolean()) press();
+    onPress([this] {
+        if (core::handsFree(engine()) && abi.boolean()) press();
     });
 }
 

@@ -33,9 +33,7 @@ void SwitchB::init() {
         if (eng::Actor* a = actor()) a->setAnimation(anim.text());
     });
     // The finger's release over the piece, not its press.
-    onMouse([this](int mouse) {
-        if (mouse == 5) tap();
-    });
+    onRelease([this] { tap(); });
 }
 
 void SwitchB::tap() {

@@ -40,9 +40,7 @@ void SwitchBdadi::init() {
         }
         if (k != 0) die->setAnimation(kSolvedFaces[k - 1]);
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void SwitchBdadi::press() {

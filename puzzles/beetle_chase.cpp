@@ -28,9 +28,7 @@ void ScaraB::init() {
         visible = true;
         a->setOpacity(1);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ScaraB::press() {

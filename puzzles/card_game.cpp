@@ -24,9 +24,7 @@ const char* const kBoyCard = "Animation 15";     // the three of skulls
 
 void ActorEvents_963::init() {
     me = self();
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onTap([this] { tap(); });
 }
 

@@ -39,9 +39,7 @@ void CubecodeB::init() {
     if (core::keyIs(engine(), kKey, eng::Value(1))) {
         if (const char* face = startFace(num)) a->setAnimation(face);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void CubecodeB::press() {

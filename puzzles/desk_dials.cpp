@@ -26,9 +26,7 @@ void RotanteSCRIV::init() {
     if (eng::Actor* a = actor()) {
         for (int i = 0; i < 3; ++i) a->turnBy(kStep);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 eng::Actor* RotanteSCRIV::firstDial() const {

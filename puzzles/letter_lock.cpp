@@ -52,9 +52,7 @@ void ScrivaTollardB::init() {
     } else {
         a->setAnimation(key);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ScrivaTollardB::press() {
@@ -102,8 +100,9 @@ void SceneEvents_104::init() {
     letters = eng::Value::newList(std::move(filled));
 
     for (int i = 0; i < 4; ++i) {
-        onRegion(i, [this, i](int state) {
-            if (state != 3 || !abi.boolean() || !core::handsFree(engine())) return;
+        onRegion(i, [this, i](eng::MouseState state) {
+            if (state != eng::MouseState::Pressed || !abi.boolean() || !core::handsFree(engine()))
+                return;
             eng::Value& index = wheel(i);
             index = index.number() + 1;
             if (index.number() > kLastIndex) index = 0;

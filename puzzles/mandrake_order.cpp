@@ -17,9 +17,7 @@ const char* const kOrder = "241341";
 
 void MandragoreB::init() {
     if (eng::Actor* a = actor()) a->setAnimation(anim.text());
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void MandragoreB::press() {

@@ -37,13 +37,13 @@ void TastoSpecchioB::init() {
                                                  layerOf(id), kPictureX, kPictureY));
     a->setY(STX.number() + (Distance.number() - 1));
 
-    onMouse([this](int state) {
+    onPress([this] {
         eng::Actor* me = actor();
-        if (state != 3 || !me || !core::handsFree(engine())) return;
+        if (!me || !core::handsFree(engine())) return;
         D = me->y() - engine().pointerY();
         follow = true;
     });
-    onRelease([this] {
+    onReleaseAnywhere([this] {
         if (follow.boolean()) follow = false;
     });
     onFrame([this] { frame(); });

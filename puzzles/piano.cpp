@@ -21,9 +21,7 @@ const char* const kReleased = "Animation 1";
 void OmbraTastoB::init() {
     // The key sounds the same on every press until the scene is entered again.
     ran = engine().randomInt(1, 3);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // Under a close-up, a text or a selection the keys do nothing, not even sound.

@@ -33,9 +33,7 @@ void RotanteB::init() {
     // Entry 0 is never written; entries 1 to 4 stay "a" until their plate is released.
     if (eng::looseEq(num, eng::Value(1)))
         codeL = eng::Value::newList(eng::List(5, eng::Value("a")));
-    onMouse([this](int state) {
-        if (state == 5) release();
-    });
+    onRelease([this] { release(); });
 }
 
 // A release with an item selected still records the plate's angle as it stands.

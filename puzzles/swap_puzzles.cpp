@@ -60,9 +60,7 @@ void SwapPiece::init() {
     me = self();
     if (eng::Actor* a = actor()) a->setAnimation(dado.text());
     onStart();
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 std::vector<eng::Actor*> SwapPiece::pieces() const {

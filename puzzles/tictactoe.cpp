@@ -62,9 +62,7 @@ TictactoeB::TictactoeB() {
 void TictactoeB::init() {
     campoLIST = fresh(9, kEmpty);
     checkLIST = fresh(3, kEmpty);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { frame(); });
 }
 

@@ -31,9 +31,7 @@ void ArDOTB::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ArDOTB::press() {

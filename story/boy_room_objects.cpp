@@ -26,8 +26,7 @@ void ActorEvents_682::init() {
 
 void ActorEvents_939::init() {
     // Any press, whatever is selected; the boy does nothing with it.
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         for (const eng::ActorRef& ref : scene().actorsOfType(kBoy))
             if (eng::Actor* boy = ref.get()) boy->sendEvent("tollardB", "click");
     });
@@ -36,8 +35,7 @@ void ActorEvents_939::init() {
 void ActorEvents_992::init() {
     if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "quadroCUBI"));
     // Each use clears the selection, so one press places one piece.
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         for (const char* piece : kPieces)
             if (core::holds(engine(), piece)) place(piece);
     });
@@ -62,8 +60,8 @@ void ActorEvents_978::init() {
             engine().playSound(core::sound::kFurniture);
         });
     }
-    onMouse([this](int state) {
-        if (state == 3 && core::handsFree(engine()) && core::keyIs(engine(), "PUZcorr2SPORT", 2))
+    onPress([this] {
+        if (core::handsFree(engine()) && core::keyIs(engine(), "PUZcorr2SPORT", 2))
             core::switchWithFades(engine(), kTiles);
     });
 }

@@ -54,9 +54,7 @@ void ActorEvents_948::init() {
     hook->setAnimation(core::keyText(engine(), "gancio"));
     // Entered while the cut mandrake drips: it drips again.
     if (core::keyIs(engine(), "gancio", 1)) runEvent("gocciola");
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // The knife test comes first and needs the mandrake hung, so one press does at most one step.
@@ -175,9 +173,9 @@ void ActorEvents_952::init() {
         after(kBreakDelayMs, [this] { shatter(); });
     }
     // No test of the selection: it leads into its close-up with an item selected too.
-    onMouse([this](int state) {
-        if (state == 3 && core::keyIs(engine(), "sportSpecchio", 0) &&
-            core::keyIs(engine(), "specchio", 2) && core::keyIs(engine(), "gancio", 0))
+    onPress([this] {
+        if (core::keyIs(engine(), "sportSpecchio", 0) && core::keyIs(engine(), "specchio", 2) &&
+            core::keyIs(engine(), "gancio", 0))
             core::switchWithFades(engine(), kMirrorSliders);
     });
 }

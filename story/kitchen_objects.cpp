@@ -42,8 +42,8 @@ void ActorEvents_929::init() {
             a->setScale(kManholeOpenScale, kManholeOpenScale);
         }
     }
-    onMouse([this](int state) {
-        if (state == 3 && core::holds(engine(), "piedePorco")) prise();
+    onPress([this] {
+        if (core::holds(engine(), "piedePorco")) prise();
     });
 }
 

@@ -39,8 +39,8 @@ void ActorEvents_911::init() {
     if (core::keyIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
 
     // Any state: the moose takes the eye whenever it is selected.
-    onMouse([this](int state) {
-        if (state != 3 || !core::holds(engine(), "occhioAlce")) return;
+    onPress([this] {
+        if (!core::holds(engine(), "occhioAlce")) return;
         engine().playSound(core::sound::kKey);
         useUp("occhioAlce");
         game("SELEZ") = "z";
@@ -84,9 +84,8 @@ void ActorEvents_915::init() {
 
 void ActorEvents_917::init() {
     if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "medagliaCamino"));
-    onMouse([this](int state) {
-        if (state == 3 && core::handsFree(engine()) &&
-            core::keyNumber(engine(), "medagliaCamino") > 0)
+    onPress([this] {
+        if (core::handsFree(engine()) && core::keyNumber(engine(), "medagliaCamino") > 0)
             core::switchWithFades(engine(), kFireplace);
     });
 }
@@ -94,8 +93,8 @@ void ActorEvents_917::init() {
 void ActorEvents_913::init() {
     // Transparent, the opening behind it shows.
     if (core::keyIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
-    onMouse([this](int state) {
-        if (state == 3 && core::keyIs(engine(), "medagliaCamino", 0)) {
+    onPress([this] {
+        if (core::keyIs(engine(), "medagliaCamino", 0)) {
             engine().playSound(core::sound::kDoor);
             core::switchWithFades(engine(), kCellar);
         }
@@ -106,9 +105,7 @@ void ActorEvents_913::init() {
 
 void TwoPieceTarget::init() {
     showState();
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void TwoPieceTarget::showState() {

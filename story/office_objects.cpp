@@ -37,9 +37,7 @@ void OpensWhenSolved::openWhenSolved(const std::string& key) {
 
 void ActorEvents_885::init() {
     openWhenSolved("puzScrivania");
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // The press tests the look, not the key: while the desk still shows closed it leads to the lock.
@@ -65,8 +63,8 @@ void ActorEvents_891::init() {
             spot->setOpacity(1);
     }
     // Transparent, it still takes presses.
-    onMouse([this](int state) {
-        if (state == 3 && core::handsFree(engine()) && core::keyIs(engine(), "sportDEI", 2))
+    onPress([this] {
+        if (core::handsFree(engine()) && core::keyIs(engine(), "sportDEI", 2))
             core::switchWithFades(engine(), kGodsCards);
     });
 }
@@ -76,10 +74,8 @@ void ActorEvents_891::init() {
 void ActorEvents_889::init() {
     if (core::keyIs(engine(), "anteComo", 0) && actor()) actor()->setAnimation(kOpen);
     // It answers the release, not the press.
-    onMouse([this](int state) {
-        if (state != 5 || !core::holds(engine(), "chiaveNasc") ||
-            !core::keyIs(engine(), "anteComo", 1))
-            return;
+    onRelease([this] {
+        if (!core::holds(engine(), "chiaveNasc") || !core::keyIs(engine(), "anteComo", 1)) return;
         engine().playSound(core::sound::kFurniture);
         if (eng::Actor* a = actor()) a->setAnimation(kOpen);
         core::setObjMapEntry(engine(), "anteComo", eng::Value(0));
@@ -101,8 +97,8 @@ void ActorEvents_994::init() {
     if (core::keyIs(engine(), "QuadroUfficio", 1)) after(kSettleMs, [this] { settle(); });
 
     // Any state: the painting takes the beetle whenever it is selected.
-    onMouse([this](int state) {
-        if (state != 3 || !core::holds(engine(), "scarared")) return;
+    onPress([this] {
+        if (!core::holds(engine(), "scarared")) return;
         core::setObjMapEntry(engine(), "QuadroUfficio", eng::Value(1));
         engine().playSound(core::sound::kMechanism);
         if (eng::Actor* a = actor()) a->setAnimation("1");

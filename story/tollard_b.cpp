@@ -57,15 +57,9 @@ void TollardB::init() {
     if (inScene(kMusicRoom)) startInMusicRoom();
     onFrame([this] { frame(); });
     onTap([this] { tap(); });
-    onMouse([this](int state) {
-        if (state == 3) firstPress();
-    });
-    onMouse([this](int state) {
-        if (state == 3) secondPress();
-    });
-    onMouse([this](int state) {
-        if (state == 3) deckHandOver();
-    });
+    onPress([this] { firstPress(); });
+    onPress([this] { secondPress(); });
+    onPress([this] { deckHandOver(); });
 }
 
 bool TollardB::keyIs(core::BoyPlot state) const {
