@@ -60,8 +60,9 @@ void ActorEvents_373::changeFaces() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kFacePicture)) {
         eng::Actor* a = ref.get();
         if (!a) continue;
-        // A name that is no number gives "NaN", a look no picture has: it keeps its face.
-        a->setAnimation(eng::numberText(eng::textToNumber(a->animation()) + step));
+        // Read as a number ("3x" is 3). A name that begins with none gives "NaN", a look no
+        // picture has: it keeps its face.
+        a->setAnimation(eng::numberText(eng::leadingNumber(a->animation()) + step));
         a->growTo(1, 1, kTurnSec);
     }
     front = !front.boolean();

@@ -28,7 +28,7 @@ bool objMapIsZero(eng::Engine& engine, const std::string& key) {
 }
 
 double keyNumber(eng::Engine& engine, const std::string& key) {
-    return objMapEntry(engine, key).number();  // unset reads 0
+    return objMapEntry(engine, key).leadingNumber();  // unset reads 0
 }
 
 std::string keyText(eng::Engine& engine, const std::string& key) {

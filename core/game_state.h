@@ -23,7 +23,8 @@ void setObjMapEntry(eng::Engine& engine, const std::string& key, eng::Value v);
 bool keyIs(eng::Engine& engine, const std::string& key, const eng::Value& state);
 // True when `objMap`[key] is loosely "0" (the number 0 or the text "0"; absent is not).
 bool objMapIsZero(eng::Engine& engine, const std::string& key);
-// `objMap`[key] read as a number: an absent key counts 0, a text is read as a decimal number.
+// `objMap`[key] read as a number: an absent key counts 0, a text gives the decimal number it
+// begins with ("3x" is 3), NaN when it begins with none ("" too).
 double keyNumber(eng::Engine& engine, const std::string& key);
 // `objMap`[key] as text, the name of the look that shows it ("3" for the number 3 and the text).
 std::string keyText(eng::Engine& engine, const std::string& key);

@@ -44,7 +44,9 @@ void Actor::setAnimation(const std::string& name) {
     if (!live_ || !type_->sprite || name == animName_) return;
     const Animation* a = type_->sprite->find(name);
     if (!a) return;  // unknown names keep the current look
-    bool sizeChanged = !anim_ || anim_->width != a->width || anim_->height != a->height || anim_->shape.has_value() != a->shape.has_value();
+    bool sizeChanged = !anim_ || anim_->width != a->width || anim_->height != a->height ||
+                       anim_->shape.has_value() != a->shape.has_value() ||
+                       anim_->roundShape != a->roundShape;
     anim_ = a;
     animName_ = name;
     animStartMicros_ = scene_->engine().nowMicros();
@@ -146,6 +148,11 @@ bool Actor::hits(double px, double py) const {
     rx /= scaleX_;
     ry /= scaleY_;
     double lx = rx + width() / 2, ly = ry + height() / 2;
+    if (anim_->roundShape) {
+        // Strictly inside, as the box's far edges are outside.
+        const double r = box.w / 2, ox = lx - (box.x + r), oy = ly - (box.y + r);
+        return ox * ox + oy * oy < r * r;
+    }
     return lx >= box.x && lx < box.x + box.w && ly >= box.y && ly < box.y + box.h;
 }
 

@@ -84,7 +84,7 @@ void Physics::rebuildShape(Actor& a) {
     fd.isSensor = true;  // no pair is solid in this game; only contacts matter
     b2PolygonShape poly;
     b2CircleShape circle;
-    if (a.type().physics.circle) {
+    if (a.type().physics.circle || an->roundShape) {
         circle.m_p.Set(float(cx), float(cy));
         circle.m_radius = float(std::min(hw, hh));
         fd.shape = &circle;

@@ -27,6 +27,27 @@ T field(const json& j, const char* key, T def) {
         return def;
     }
 }
+
+// The circle form of a hit shape, {"circle": [cx, cy, r]} in frame units: a round picture turned
+// with its actor keeps its hit area on the picture. Anything else there is reported.
+void readCircleShape(const json& a, int spriteId, Animation& an, std::vector<std::string>& errors) {
+    auto it = a.find("shape");
+    if (it == a.end() || !it->is_object()) return;
+    auto c = it->find("circle");
+    if (c != it->end() && c->is_array() && c->size() == 3 && (*c)[0].is_number() &&
+        (*c)[1].is_number() && (*c)[2].is_number() && (*c)[2].get<double>() > 0) {
+        const double cx = (*c)[0].get<double>(), cy = (*c)[1].get<double>(),
+                     r = (*c)[2].get<double>();
+        an.shape = Box{cx - r, cy - r, 2 * r, 2 * r};
+        an.roundShape = true;
+        return;
+    }
+    errors.push_back(
+        "resources.json: sprite " + std::to_string(spriteId) + " animation " +
+        std::to_string(an.id) +
+        ": a shape object must be {\"circle\": [cx, cy, r]} with r > 0; the whole frame "
+        "is its hit area");
+}
 }  // namespace
 
 ResourceData ResourceData::parse(const std::string& text, std::vector<std::string>& errors) {
@@ -51,6 +72,7 @@ ResourceData ResourceData::parse(const std::string& text, std::vector<std::strin
                 if (auto it = a.find("shape"); it != a.end() && it->is_array() && it->size() == 4)
                     an.shape = Box{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
                                    (*it)[3].get<double>()};
+                readCircleShape(a, sp.id, an, errors);
                 an.key = std::to_string(sp.id) + "-" + std::to_string(an.id) + ".png";
                 sp.animations.push_back(std::move(an));
             }

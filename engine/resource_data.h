@@ -19,6 +19,7 @@ struct Animation {
     int width = 0, height = 0;  // one frame
     int durationMs = 100;       // per frame
     std::optional<Box> shape;   // hit / collision box inside the frame
+    bool roundShape = false;    // the shape is the circle inscribed in `shape` (a square)
     std::string key;            // resource-map key of its image ("183-75.png")
 };
 

@@ -9,6 +9,10 @@
 
 namespace frontend {
 
+namespace {
+constexpr int kTitleLayer = 0;  // "decor", which holds the title picture
+}  // namespace
+
 void SceneEvents_10::init() {
     eng::Value& keepMusic = game("MMusic");
     if (eng::looseEq(keepMusic, eng::Value(true))) {
@@ -18,7 +22,9 @@ void SceneEvents_10::init() {
         engine().loopSound(core::sound::kMenuMusic);
     }
     after(100, [this] { readTitle(); });
-    onDraw([this](eng::Graphics& g) { draw(g); });
+    // Over the title picture (layer 0) and under the buttons and the front layer, where the
+    // Reset confirmation panel covers it.
+    onDrawLayer(kTitleLayer, [this](eng::Graphics& g) { draw(g); });
     onKey("BackB", [](bool) {});  // the back key does nothing in the menu
 }
 

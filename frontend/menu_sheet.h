@@ -1,6 +1,7 @@
 #pragma once
 // Scene sheet of `menu` (10): the music rule at every start and the localized title, read
-// 100 ms in (after Play's load of the save) and drawn every frame over every layer.
+// 100 ms in (after Play's load of the save) and drawn every frame over the title picture, under
+// the buttons and the front layer.
 #include "engine/script.h"
 
 namespace frontend {

@@ -79,6 +79,9 @@ void writeNewGameTable(eng::Engine& engine) {
     }
     // The boy's gifts still owed from an earlier game go with it.
     emptyListInPlace(engine, "pendingGifts");
+    // A readable close-up left by the piano's hot-spot can have saved it false; a new game
+    // draws the selected item under the finger again.
+    engine.game("pointerDraw") = true;
 }
 
 }  // namespace frontend

@@ -20,8 +20,8 @@ const std::vector<NewGameKey>& newGameKeys();
 constexpr size_t kKeysBeforeInventory = 11;
 
 // All writes in one step, in their order: quenmar, transiction, keys 1-11, the inventory list
-// emptied in place, keys 12-47, then `pendingGifts` emptied. objMap is edited in place; nothing
-// is saved.
+// emptied in place, keys 12-47, then `pendingGifts` emptied and `pointerDraw` true. objMap is
+// edited in place; nothing is saved.
 void writeNewGameTable(eng::Engine& engine);
 
 // A game attribute's list, emptied in place (a new empty list when it holds none).

@@ -11,6 +11,7 @@
 #include "frontend/language_button.h"
 #include "frontend/new_game_table.h"
 #include "frontend/panel_guard.h"
+#include "frontend/sound_switch.h"
 
 namespace frontend {
 
@@ -28,13 +29,19 @@ bool continuesSavedGame(eng::Engine& engine) {
 void ActorEvents_966::init() {
     testoL = core::readRows(engine(), core::objectNameFile(engine()));
     t = core::drawableRow(testoL, 14);
-    after(50, [this] { load(); });
+    after(50, [this] {
+        if (!loaded_) load();
+    });
     onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
 void ActorEvents_966::load() {
+    loaded_ = true;
     core::loadGame(engine());
+    // A SOUND false brought from the save would otherwise show on the switches while everything
+    // plays at full volume.
+    followSoundSetting(scene());
     after(100, [this] {
         if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)))
             showLanguageOnButtons(scene());
@@ -48,6 +55,9 @@ void ActorEvents_966::load() {
 void ActorEvents_966::press() {
     concounter = double(livePanels(scene()));
     if (concounter.number() > 0) return;
+    // A press before the load would decide on what the run held before it, and the load would
+    // then bring the old save back into the game just chosen.
+    if (!loaded_) load();
     if (continuesSavedGame(engine())) {
         engine().playSound(core::sound::kClick);
         const std::string room = game("LOCtollard").text();

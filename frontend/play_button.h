@@ -1,7 +1,8 @@
 #pragma once
 // The menu's Play button `tollardSTbutton` (actor type 966): its label is read at creation,
-// before the save slot is loaded 50 ms later; a press continues the saved game in the room last
-// entered, or starts a new game and enters the title card.
+// before the save slot is loaded 50 ms later (at once by a press that comes first); a press
+// continues the saved game in the room last entered, or starts a new game and enters the title
+// card.
 #include "engine/script.h"
 
 namespace frontend {
@@ -23,6 +24,8 @@ class ActorEvents_966 : public eng::Script {
     void load();
     void press();
     void draw(eng::Graphics& g);
+
+    bool loaded_ = false;  // the save slot has been loaded for this menu visit
 };
 
 // True when objMap says a game exists and LOCtollard, read as a number, is not 0.

@@ -4,10 +4,13 @@
 
 namespace frontend {
 
+namespace {
+constexpr int kSwitch = 450;  // musicONoff
+}  // namespace
+
 void ActorEvents_450::init() {
     eng::Actor* a = actor();
     a->keepActiveOffScreen = true;  // parked off the stage in a closed drop-down
-    // The volume is left alone: a SOUND false restored from the save is not heard until a press.
     a->setAnimation(game("SOUND").text());
     onPress([this] { toggle(); });
 }
@@ -18,6 +21,15 @@ void ActorEvents_450::toggle() {
     sound = on;
     engine().setVolume(on ? 1 : 0);
     if (eng::Actor* a = actor()) a->setAnimation(on ? "true" : "false");
+}
+
+void followSoundSetting(eng::Scene& scene) {
+    const eng::Value sound = scene.engine().game("SOUND");
+    if (!sound.isBool()) return;  // the load checks its kind; a script may not have
+    const double volume = sound.boolean() ? 1 : 0;
+    if (scene.engine().volume() != volume) scene.engine().setVolume(volume);
+    for (const eng::ActorRef& ref : scene.actorsOfType(kSwitch))
+        if (eng::Actor* a = ref.get()) a->setAnimation(sound.text());
 }
 
 }  // namespace frontend

@@ -24,6 +24,10 @@ const char* const kBoyCard = "Animation 15";     // the three of skulls
 
 void ActorEvents_963::init() {
     me = self();
+    // A card pressed before the room's autosave leaves a save at 2 with this scene to continue
+    // in; the draw it began is gone, so it starts afresh as from 3.
+    if (core::cardDrawIs(engine(), core::CardDraw::FatherTurning))
+        core::setCardDraw(engine(), core::CardDraw::NotPlayed);
     onPress([this] { press(); });
     onTap([this] { tap(); });
 }

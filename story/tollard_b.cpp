@@ -113,7 +113,7 @@ void TollardB::givePendingGifts(const eng::List& owed) {
 // ---- The boy's room
 
 void TollardB::startInBoysRoom() {
-    if (eng::Actor* a = actor(); a && core::keyNumber(engine(), core::kBoyPlotKey) <= 1)
+    if (eng::Actor* a = actor(); a && core::objMapEntry(engine(), core::kBoyPlotKey).number() <= 1)
         a->setOpacity(0);  // from 1 on he has left his room for good
     const eng::List owed = *pendingGifts(engine());
     after(200, [this, owed] {

@@ -159,6 +159,12 @@ Box HitBox(double x, double y, double scaleX, double scaleY, double angleDeg, co
         sy = (*it)[1].get<double>();
         sw = (*it)[2].get<double>();
         sh = (*it)[3].get<double>();
+    } else if (it != anim.end() && it->is_object() && it->contains("circle")) {
+        // A circle's box; turned, it covers more than the circle does.
+        const json& c = it->at("circle");
+        sx = c.at(0).get<double>() - c.at(2).get<double>();
+        sy = c.at(1).get<double>() - c.at(2).get<double>();
+        sw = sh = 2 * c.at(2).get<double>();
     }
     const double cx = x + w / 2, cy = y + h / 2;
     const double a = angleDeg * std::acos(-1.0) / 180.0;

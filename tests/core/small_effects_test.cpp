@@ -51,7 +51,7 @@ protected:
             res["actorTypes"].push_back(t);
             res["sprites"].push_back(sprite(id + 1, anims, w, h));
         };
-        type(kFace, "facePicture", {"1", "2", "3", "4", "x"}, 200, 300, false);
+        type(kFace, "facePicture", {"1", "2", "3", "4", "x", "3x", " 2", ""}, 200, 300, false);
         type(kExit, "exitPicture", {"Animation 0"}, 200, 300, false);
         type(kDropLarge, "dropLarge", {"Animation 0"}, 6, 10, true);
         type(kDropSmall, "dropSmall", {"Animation 0"}, 4, 6, true);
@@ -132,6 +132,25 @@ TEST_F(SmallEffects, TurnOverChangesEveryFaceTogether) {
     advanceMs(300);
     EXPECT_EQ(faces(), (std::vector<std::string>{"1", "3", "x"}));
     EXPECT_TRUE(turnAttr("front").boolean());
+}
+
+// Each face's animation name is read as the number it begins with.
+TEST_F(SmallEffects, TurnOverReadsEachFaceAsTheNumberItBeginsWith) {
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"1", "2"}, {"x", "x"}, {"3x", "4"}, {" 2", "3"}, {"", ""}};
+    Json actors = Json::array({placed(kTurn, 600, 400)});
+    for (size_t i = 0; i < rows.size(); ++i)
+        actors.push_back(placed(kFace, 10 + 100 * i, 40, rows[i].first));
+    enterScene("pictures", actors);
+    std::vector<std::string> before, after;
+    for (const auto& [from, to] : rows) {
+        before.push_back(from);
+        after.push_back(to);
+    }
+    ASSERT_EQ(faces(), before);
+    ASSERT_TRUE(pressActor(kTurn));
+    advanceMs(300);
+    EXPECT_EQ(faces(), after) << "a name that begins with no number keeps its look";
 }
 
 TEST_F(SmallEffects, TurnOverIgnoresPressesUntilTheFacesChange) {

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "engine/resource_data.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -51,6 +54,73 @@ TEST_F(Actors, HitAreaIsTheFrameScaledAndTurnedAboutItsCentre) {
     b->setAngle(0);
     b->setOpacity(0);
     EXPECT_TRUE(b->hits(120, 110)) << "opacity does not matter";
+}
+
+// A 40 x 40 disc at (100, 100): centre (120, 120), radius 20. Turning a circle changes nothing.
+TEST_F(Actors, RoundHitShapeIsItsCircleAtEveryAngle) {
+    start(1, R"({"actors": [{"type": "disc", "x": 100, "y": 100}]})");
+    eng::Actor* d = actor("disc");
+    ASSERT_NE(d, nullptr);
+    struct Case {
+        const char* what;
+        double px, py;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"centre", 120, 120, true},
+        {"just inside the rim", 139.5, 120, true},
+        {"on the rim is out", 140, 120, false},
+        {"frame corner is out", 101, 101, false},
+        {"inside the rim on the diagonal", 133, 133, true},
+        {"outside the rim on the diagonal", 135, 135, false},
+    };
+    for (double angle = 0; angle < 360; angle += 45) {
+        d->setAngle(angle);
+        for (const Case& c : cases)
+            EXPECT_EQ(d->hits(c.px, c.py), c.hit) << c.what << " at " << angle << " degrees";
+        auto [cx, cy] = d->hitCenter();
+        EXPECT_NEAR(cx, 120, 1e-9);
+        EXPECT_NEAR(cy, 120, 1e-9);
+    }
+    d->setAngle(0);
+    d->setScale(0.5, 0.5);
+    EXPECT_TRUE(d->hits(129, 120)) << "scaled with the actor";
+    EXPECT_FALSE(d->hits(131, 120));
+}
+
+TEST(ResourceShapes, ACircleIsReadAndAnyOtherShapeObjectIsReported) {
+    struct Case {
+        const char* shape;
+        bool round, reported;
+    };
+    const Case cases[] = {
+        {R"({"circle": [30, 20, 10]})", true, false},
+        {R"({"circle": [30, 20, 0]})", false, true},
+        {R"({"circle": [30, 20]})", false, true},
+        {R"({"circle": ["30", 20, 10]})", false, true},
+        {R"({"ellipse": [30, 20, 10, 5]})", false, true},
+        {R"([1, 2, 30, 40])", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        std::vector<std::string> errors;
+        const eng::ResourceData d = eng::ResourceData::parse(
+            std::string(
+                R"({"sprites": [{"id": 7, "animations": [{"id": 3, "width": 60, "height": 40, "shape": )") +
+                c.shape + "}]}]}",
+            errors);
+        const eng::Animation& a = d.sprite(7)->animations.at(0);
+        EXPECT_EQ(a.roundShape, c.round);
+        EXPECT_EQ(errors.size(), c.reported ? 1u : 0u);
+        if (c.round) {
+            ASSERT_TRUE(a.shape.has_value());
+            EXPECT_EQ((std::vector<double>{a.shape->x, a.shape->y, a.shape->w, a.shape->h}),
+                      (std::vector<double>{20, 10, 20, 20}));
+        }
+        if (c.reported) {
+            EXPECT_NE(errors.at(0).find("sprite 7 animation 3"), std::string::npos);
+        }
+    }
 }
 
 TEST_F(Actors, QueriesInCreationOrderWithoutTheRecycled) {

@@ -10,7 +10,8 @@ const char* const kResources = R"({
     {"id": 20, "name": "ball", "physics": {"body": "dynamic"}},
     {"id": 22, "name": "floater", "physics": {"body": "dynamic", "gravity": false}},
     {"id": 30, "name": "ghost"},
-    {"id": 40, "name": "carrier", "behaviours": ["carried"]}
+    {"id": 40, "name": "carrier", "behaviours": ["carried"]},
+    {"id": 50, "name": "disc"}
   ],
   "sprites": [
     {"id": 11, "kind": "item", "animations": [
@@ -19,7 +20,9 @@ const char* const kResources = R"({
       {"id": 2, "name": "big", "frames": 1, "width": 80, "height": 40}]},
     {"id": 21, "kind": "piece", "animations": [{"id": 0, "name": "0", "width": 20, "height": 20}]},
     {"id": 23, "kind": "piece", "animations": [{"id": 0, "name": "0", "width": 20, "height": 20}]},
-    {"id": 41, "kind": "item", "animations": [{"id": 0, "name": "0", "width": 30, "height": 30}]}
+    {"id": 41, "kind": "item", "animations": [{"id": 0, "name": "0", "width": 30, "height": 30}]},
+    {"id": 51, "kind": "piece", "animations": [
+      {"id": 0, "name": "0", "width": 40, "height": 40, "shape": {"circle": [20, 20, 20]}}]}
   ],
   "backgrounds": [{"id": 100, "name": "wall", "width": 800, "height": 480}],
   "sounds": [{"id": 68, "kind": "sound"}]

@@ -20,6 +20,7 @@ namespace engine_tests {
 //   22 "floater" sprite 23: "0" 20x20, dynamic without gravity
 //   30 "ghost"   no sprite
 //   40 "carrier" sprite 41: "0" 30x30, carries the behaviour "carried"
+//   50 "disc"    sprite 51: "0" 40x40, its hit shape the circle of radius 20 on its centre
 // Background 100 (800x480). Font 457 is set up by the font tests.
 extern const char* const kResources;
 

@@ -112,21 +112,52 @@ TEST_F(Credits, ASwitchCreatedAfterAPressShowsTheNewValue) {
     EXPECT_EQ(engine().volume(), 0);
 }
 
-// A saved SOUND false is not heard after a restart: the volume stays where the run began, the
-// menu's switch shows the value from before the load, and its first press turns sound on.
-TEST_F(Credits, ASavedSoundOffIsNotAppliedAfterARestart) {
-    writeSlot(R"({"LENGUAGE": "EN", "quenmar": "tollard", "SOUND": false})");
+// A saved SOUND false after a restart: the menu's load brings it, and the volume and every
+// switch follow it, in the menu and in the room Play continues in; one press turns both on.
+TEST_F(Credits, ASavedSoundOffIsSilentAfterARestartAndTheSwitchesSaySo) {
+    writeSlot(R"({"LENGUAGE": "EN", "quenmar": "tollard", "SOUND": false,
+                  "objMap": {"load": 1}, "LOCtollard": "corridoio2"})");
     relaunch();
     splashToMenu();
     runFor(300);
     ASSERT_EQ(attr("SOUND"), eng::Value(false)) << "restored by the menu's load";
-    EXPECT_EQ(actor("musicONoff")->animation(), "true");
-    EXPECT_EQ(engine().volume(), 1);
-    EXPECT_TRUE(volumeChanges().empty());
+    EXPECT_EQ(engine().volume(), 0);
+    EXPECT_EQ(actor("musicONoff")->animation(), "false");
+
+    clickInto("tollardSTbutton", 89);
+    EXPECT_EQ(engine().volume(), 0);
+    EXPECT_EQ(actor("musicONoff")->animation(), "false") << "the drop-down's switch";
     clickActor(kSwitch);
     EXPECT_EQ(attr("SOUND"), eng::Value(true));
     EXPECT_EQ(engine().volume(), 1);
     EXPECT_EQ(actor("musicONoff")->animation(), "true");
+}
+
+// A load without SOUND, or a run whose switch was pressed, keeps sound and switch together.
+TEST_F(Credits, TheMenusLoadKeepsTheVolumeAndTheSwitchTogether) {
+    struct Case {
+        const char* slot;
+        bool pressedFirst;  // the switch pressed once before the menu is entered again
+        double volume;
+        const char* look;
+    };
+    const Case cases[] = {
+        {R"({"LENGUAGE": "EN", "SOUND": true})", true, 1, "true"},
+        {R"({"LENGUAGE": "EN"})", true, 0, "false"},
+        {R"({"LENGUAGE": "EN", "SOUND": "no"})", true, 0, "false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        writeSlot(c.slot);
+        relaunch();
+        splashToMenu();
+        if (c.pressedFirst) clickActor(kSwitch);
+        goTo(10, {});
+        runFor(300);
+        EXPECT_EQ(engine().volume(), c.volume);
+        EXPECT_EQ(actor("musicONoff")->animation(), c.look);
+        EXPECT_EQ(attr("SOUND").text(), c.look);
+    }
 }
 
 }  // namespace

@@ -121,6 +121,32 @@ TEST_F(MenuStart, TitleIsDrawnEveryFrameCentredOnX400) {
     }
 }
 
+// The title lies over the title picture and under the front layer, so the Reset panel covers it.
+TEST_F(MenuStart, TitleIsDrawnOverTheTitlePictureAndUnderTheResetPanel) {
+    writeSlot(R"({"objMap": {"load": 1}, "LOCtollard": "corridoio2"})");
+    enterMenu("EN");
+    advanceMs(300);
+    ASSERT_TRUE(pressActor(66));
+    ASSERT_EQ(actors(509).size(), 1u);
+    advanceFrames(1);
+    // Where in the frame's drawing order the first item of a drawer comes; -1 when none.
+    auto firstBy = [this](int actorType, const std::string& script) {
+        const auto& items = displayList().items;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].drawer.actorType == actorType &&
+                (script.empty() || items[i].drawer.script == script))
+                return long(i);
+        return -1L;
+    };
+    const long picture = firstBy(440, ""), title = firstBy(-1, "SceneEvents_10"),
+               panel = firstBy(509, "");
+    ASSERT_GE(picture, 0);
+    ASSERT_GE(title, 0);
+    ASSERT_GE(panel, 0);
+    EXPECT_LT(picture, title);
+    EXPECT_LT(title, panel);
+}
+
 struct TitleFont {
     const char* lenguage;
     int font;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "frontend/new_game_table.h"
 #include "tests/frontend/frontend_fixture.h"
+#include "tests/frontend/new_game_oracle.h"
 
 namespace {
 
@@ -43,16 +43,20 @@ TEST_F(Play, FirstStartWritesTheNewGameTableInOrderAndEntersTheTitleCard) {
 
     // A fresh objMap keeps the order in which the keys were written.
     const auto& entries = attr("objMap").map()->entries();
-    const auto& table = frontend::newGameKeys();
-    ASSERT_EQ(entries.size(), 47u);
-    for (size_t i = 0; i < table.size(); ++i) {
-        SCOPED_TRACE(table[i].key);
-        EXPECT_EQ(entries[i].first, table[i].key);
-        EXPECT_TRUE(entries[i].second == table[i].value) << "kind and value";
+    ASSERT_EQ(entries.size(), kNewGameOracle.size());
+    for (size_t i = 0; i < kNewGameOracle.size(); ++i) {
+        const OracleKey& want = kNewGameOracle[i];
+        SCOPED_TRACE(want.key);
+        EXPECT_EQ(entries[i].first, want.key);
+        const eng::Value& got = entries[i].second;
+        if (want.door) {
+            ASSERT_TRUE(got.isText());
+            EXPECT_EQ(got.text(), want.door);
+        } else {
+            ASSERT_TRUE(got.isNumber());
+            EXPECT_EQ(got.number(), want.number);
+        }
     }
-    EXPECT_TRUE(objMap("portaufficioG").isText());
-    EXPECT_EQ(objMap("tollard").number(), 8);
-    EXPECT_EQ(objMap("cartegame").number(), 3);
 
     EXPECT_EQ(attr("inventariotollard").list(), inventory) << "emptied in place";
     EXPECT_TRUE(inventory->empty());
@@ -76,6 +80,19 @@ TEST_F(Play, NewGameKeepsKeysOutsideTheTableAndResetsAFinishedGame) {
     EXPECT_EQ(objMap("medCAM2").number(), 0) << "a key the table does not name keeps its value";
     EXPECT_TRUE(attr("inventariotollard").list()->empty());
     EXPECT_EQ(attr("LOCtollard").text(), "0") << "LOCtollard waits for the first room's autosave";
+}
+
+// A readable close-up left by the piano's hot-spot can leave `pointerDraw` false in the save.
+TEST_F(Play, NewGameDrawsTheSelectedItemUnderTheFingerAgain) {
+    writeSlot(R"({"objMap": {"load": 0}, "LOCtollard": "0", "pointerDraw": false})");
+    enterMenu();
+    advanceMs(60);
+    ASSERT_FALSE(attr("pointerDraw").boolean()) << "the load brought it";
+    platform().sounds.clear();
+    pressActor(966);
+    expectSwitch(63, 0.2, 0.2);
+    EXPECT_TRUE(attr("pointerDraw").isBool());
+    EXPECT_TRUE(attr("pointerDraw").boolean());
 }
 
 struct ResumeCase {
@@ -180,12 +197,46 @@ TEST_F(Play, OtherSelectionsComeBackFromTheSave) {
     EXPECT_EQ(attr("SELEZ").text(), "chiaveSEL");
 }
 
-TEST_F(Play, PressBeforeTheLoadDecidesOnTheAttributesAsTheyStand) {
-    writeSlot(R"({"objMap": {"load": 1}, "LOCtollard": "corridoio2"})");
+struct EarlyPressCase {
+    const char* name;
+    const char* slot;  // "" for an empty slot
+    int target;
+    double tollard;
+    size_t held;
+};
+
+class PlayBeforeTheLoad : public Play, public ::testing::WithParamInterface<EarlyPressCase> {};
+
+// A press in the menu's first frame, before the load task: the load runs at once and the press
+// decides on what it brought; the task due at 50 ms then loads nothing over the choice.
+TEST_P(PlayBeforeTheLoad, LoadsFirstAndTheLoadNeverRunsAfterThePress) {
+    const EarlyPressCase& c = GetParam();
+    if (*c.slot) writeSlot(c.slot);
     enterMenu();
+    ASSERT_LT(scene()->elapsedMs(), 50);
     pressActor(966);
-    expectSwitch(63, 0.2, 0.2);
+    if (c.target == 63)
+        expectSwitch(63, 0.2, 0.2);
+    else
+        expectSwitch(c.target, 0.3, 0.5);
+    advanceMs(100);  // past the load task's time
+    EXPECT_EQ(objMap("tollard").number(), c.tollard);
+    EXPECT_EQ(attr("inventariotollard").list()->size(), c.held);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, PlayBeforeTheLoad,
+    ::testing::Values(
+        EarlyPressCase{"SavedGameContinues",
+                       R"({"objMap": {"load": 1, "tollard": 3}, "LOCtollard": "corridoio2",
+                           "inventariotollard": ["chiave", "medCAM1"]})",
+                       89, 3, 2},
+        EarlyPressCase{"AfterResetANewGame",
+                       R"({"objMap": {"load": 0, "tollard": -5}, "LOCtollard": "0",
+                           "inventariotollard": ["chiave"]})",
+                       63, 8, 0},
+        EarlyPressCase{"NoSaveANewGame", "", 63, 8, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Play, LabelFollowsTheLanguageBeforeTheLoad) {
     writeSlot(R"({"LENGUAGE": "IT"})");

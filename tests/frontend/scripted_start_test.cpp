@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/new_game_table.h"
+#include "tests/frontend/new_game_oracle.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -72,19 +72,20 @@ TEST_F(ScriptedStart, NewGameThenContinueInTheRoomLastEntered) {
     const Json& pressed = first[2];
     EXPECT_EQ(sounds(pressed), std::vector<int>{380});
     const Json& objMap = pressed["attributes"]["objMap"];
-    const auto& table = frontend::newGameKeys();
-    ASSERT_EQ(objMap.size(), table.size());
+    ASSERT_EQ(objMap.size(), kNewGameOracle.size());
     size_t i = 0;
     for (const auto& [key, value] : objMap.items()) {
         SCOPED_TRACE(key);
-        ASSERT_LT(i, table.size());
-        EXPECT_EQ(key, table[i].key) << "written in the table's order";
-        if (table[i].value.isText())
-            EXPECT_EQ(value, table[i].value.text());
+        ASSERT_LT(i, kNewGameOracle.size());
+        const OracleKey& want = kNewGameOracle[i];
+        EXPECT_EQ(key, want.key) << "written in the table's order";
+        if (want.door)
+            EXPECT_EQ(value, want.door);
         else
-            EXPECT_EQ(value, table[i].value.number());
+            EXPECT_EQ(value, want.number);
         ++i;
     }
+    EXPECT_EQ(pressed["attributes"]["pointerDraw"], true);
     EXPECT_EQ(pressed["attributes"]["transiction"], 0.4);
     EXPECT_TRUE(pressed["attributes"]["inventariotollard"].empty());
 

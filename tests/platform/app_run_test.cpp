@@ -191,6 +191,7 @@ TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
                            "--lang",
                            "--lang 'e n'",
                            "--dump x.jsonl",
+                           "--script x.txt --screenshot x.png --after 100",
                            "stray",
                            "--assets /nonexistent-swingmere-assets",
                            "--seed -3"};

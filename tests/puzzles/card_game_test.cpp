@@ -179,23 +179,26 @@ TEST_F(CardGame, TapsCountOnlyOnceTheBoyHasLostAndThenAnywhere) {
 TEST_F(CardGame, TheStateDecidesWhatPressesTapsAndTheBoysTurnDo) {
     struct Case {
         double state;
+        double atStart;  // after the scene's start
         bool pressStarts, tapLeaves;
     };
     const std::vector<Case> cases = {
-        {3, true, false},  {2, false, false},  {1, false, false},
-        {0, false, false}, {-3, false, false}, {-1, false, true},  // last: it asks for a switch
+        {3, 3, true, false},    {2, 3, true, false},  // a draw saved under way starts afresh
+        {1, 1, false, false},   {0, 0, false, false},
+        {-3, -3, false, false}, {-1, -1, false, true},  // last: it asks for a switch
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("cartegame " + std::to_string(c.state));
         setObjMap("cartegame", c.state);
         enter(kCardScene);
+        EXPECT_TRUE(state().looseEquals(c.atStart));
         card(6)->script("ActorEvents_963")->runEvent("carta");
-        if (c.state != 1) {
-            EXPECT_TRUE(state().looseEquals(c.state)) << "the boy's turn needs 1";
+        if (c.atStart != 1) {
+            EXPECT_TRUE(state().looseEquals(c.atStart)) << "the boy's turn needs 1";
             EXPECT_TRUE(soundsPlayed().empty());
         }
         pressCard(6);
-        EXPECT_EQ(state().looseEquals(2), c.pressStarts || c.state == 2);
+        EXPECT_EQ(state().looseEquals(2), c.pressStarts);
         EXPECT_EQ(requested().has_value(), c.tapLeaves) << "the press is a tap too";
     }
 }

@@ -73,6 +73,33 @@ TEST_F(Plates, AReleaseTurnsThePlateAndRecordsItsAngle) {
     EXPECT_EQ(entries(), "a,a,a,45,a");
 }
 
+// A plate answers only on the round plate it draws (centre 90, 90 of its 180 x 180 picture), so
+// the corner of a turned plate's picture never turns its neighbour.
+TEST_F(Plates, AReleaseTurnsOnlyThePlateWhoseDiscItLiesOnAtEveryAngle) {
+    struct Case {
+        const char* what;
+        double x, y;
+        int turned;  // the plate that turns, 0 for none
+    };
+    const std::vector<Case> cases = {
+        {"on plate 2, beside plate 1's disc", 215, 190, 2},
+        {"on plate 1 near its rim", 194, 190, 1},
+        {"in plate 1's picture corner, off its disc", 24, 105, 0},
+    };
+    for (int turns = 0; turns < 8; ++turns) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", plate 1 at " + std::to_string(turns * 45));
+            enter(kPlates);
+            turn(1, turns);
+            forgetSounds();
+            click(c.x, c.y);
+            EXPECT_EQ(plate(1)->angle(), (turns + (c.turned == 1)) % 8 * 45);
+            EXPECT_EQ(plate(2)->angle(), c.turned == 2 ? 45 : 0);
+            EXPECT_EQ(soundsPlayed().size(), c.turned ? 1u : 0u) << "one click per plate turned";
+        }
+    }
+}
+
 TEST_F(Plates, EightTurnsBringThePlateBackToZero) {
     for (int expected : {45, 90, 135, 180, 225, 270, 315, 0}) {
         turn(4);

@@ -186,9 +186,17 @@ TEST_F(MusicRoomObjects, MedallionLeadsToTheFireplaceUntilComplete) {
         int target;
     };
     const std::vector<Case> cases = {
-        {3, "z", "3", kFireplace},   {2, "z", "2", kFireplace}, {1, "z", "1", kFireplace},
-        {"2", "z", "2", kFireplace}, {0, "z", "0", 0},          {3, "medCAM1SEL", "3", 0},
+        {3, "z", "3", kFireplace},
+        {2, "z", "2", kFireplace},
+        {1, "z", "1", kFireplace},
+        {"2", "z", "2", kFireplace},
+        {0, "z", "0", 0},
+        {3, "medCAM1SEL", "3", 0},
         {3, "TEXT", "3", 0},
+        // Read as the number a text begins with; a look the picture lacks keeps the first one.
+        {"3x", "z", "3", kFireplace},
+        {"", "z", "3", 0},
+        {" 2", "z", "3", kFireplace},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state.text() + " " + c.selection);
