@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/inventory.h"
 #include "frontend/new_game_table.h"
 #include "platform/frame_clock.h"

@@ -1,5 +1,6 @@
 #include "core/actor_events_698.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
 
@@ -10,14 +11,12 @@ void ActorEvents_698::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 5) release();
-    });
+    onRelease([this] { release(); });
 }
 
 void ActorEvents_698::release() {
     const std::string key = actor()->typeName();
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!handsFree(engine())) return;
     if (!eng::looseEq(objMapEntry(engine(), key), eng::Value(1))) return;
     if (!eng::looseEq(objMapEntry(engine(), "quadretto"), eng::Value(0))) return;
     setObjMapEntry(engine(), key, eng::Value(0));

@@ -1,5 +1,6 @@
 #include "core/actor_events_852.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
 
@@ -10,13 +11,11 @@ void ActorEvents_852::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_852::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!handsFree(engine())) return;
     if (!objMapIsZero(engine(), "sportelloFiore")) return;
     setObjMapEntry(engine(), "chiaveQ", eng::Value(0));
     giveItem(engine(), "chiavelab");

@@ -1,6 +1,7 @@
 #include "core/close_up_buttons.h"
 
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
@@ -9,8 +10,6 @@ namespace {
 constexpr int kFacePicture = 369;
 constexpr int kTurnButton = 373;
 constexpr int kExitPicture = 375;
-constexpr int kInventorySound = 184;
-constexpr int kKnockSound = 385;
 constexpr double kTurnMs = 300;
 constexpr double kTurnSec = 0.3;
 
@@ -20,9 +19,7 @@ void recycleAll(eng::Scene& scene, int type) {
 }  // namespace
 
 void ActorEvents_371::init() {
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_371::press() {
@@ -36,7 +33,7 @@ void ActorEvents_371::press() {
     setNavigationOpacity(scene(), 1);
     recycleAll(scene(), kFacePicture);
     recycleAll(scene(), kTurnButton);
-    engine().playSound(kInventorySound);
+    engine().playSound(sound::kInventory);
     game("pointerDraw") = true;
     scene().sendEvent("invB", "SELEZ");  // clears the selection once more, 100 ms later
     game("SELEZ") = "z";
@@ -44,14 +41,14 @@ void ActorEvents_371::press() {
 }
 
 void ActorEvents_373::init() {
-    onMouse([this](int state) {
-        if (state == 3 && abi.boolean()) press();
+    onPress([this] {
+        if (abi.boolean()) press();
     });
 }
 
 void ActorEvents_373::press() {
     abi = false;
-    engine().playSound(kKnockSound);
+    engine().playSound(sound::kKnock);
     for (const eng::ActorRef& ref : scene().actorsOfType(kFacePicture))
         if (eng::Actor* a = ref.get()) a->growTo(0, 1, kTurnSec);
     after(kTurnMs, [this] { changeFaces(); });

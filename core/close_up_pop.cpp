@@ -1,6 +1,7 @@
 #include "core/close_up_pop.h"
 
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -8,10 +9,17 @@
 namespace core {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kLinesFont = 658;
 constexpr int kKoreanLinesFont = 659;
+constexpr double kOpenX = 134, kOpenY = 38;
 }  // namespace
+
+eng::ActorRef openCloseUp(eng::Scene& scene, const std::string& look) {
+    eng::ActorRef closeUp =
+        scene.createActor(ActorEvents_223::kType, kOpenX, kOpenY, eng::Place::Front);
+    if (eng::Actor* a = closeUp.get()) a->setAnimation(look);
+    return closeUp;
+}
 
 void ActorEvents_223::init() {
     game("SELEZ") = "POPUP";
@@ -19,9 +27,7 @@ void ActorEvents_223::init() {
     setNavigationOpacity(scene(), 0.1);
     // The creator sets the animation right after creating it.
     after(20, [this] { fillLines(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
@@ -58,7 +64,7 @@ void ActorEvents_223::press() {
     if (!abi.boolean()) return;
     const double mx = engine().pointerX(), my = engine().pointerY();
     if (!(mx > actor()->x() + kCloseFromLeft && my < actor()->y() + kCloseHeight)) return;
-    engine().playSound(kClickSound);
+    engine().playSound(sound::kClick);
     setNavigationOpacity(scene(), 1);
     game("pointerDraw") = true;
     scene().sendEvent("invB", "SELEZ");  // invB clears the selection 100 ms later

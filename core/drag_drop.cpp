@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
-constexpr int kPickUpSound = 184;
-constexpr int kDropSound = 380;
 constexpr double kScreenWidth = 800;
 constexpr double kScreenHeight = 480;
 // The camera never moves in this game: scene and screen coordinates coincide.
@@ -42,7 +41,7 @@ void DragandDrop::frame() {
             Grabbed = false;
             if (!soundABI.boolean()) {
                 soundABI = true;
-                e.playSound(kDropSound);
+                e.playSound(sound::kClick);
             }
         }
     } else if (e.pressedOnThisFrame(*a)) {
@@ -53,7 +52,7 @@ void DragandDrop::frame() {
         Grabbed = true;
         if (soundABI.boolean()) {
             soundABI = false;
-            e.playSound(kPickUpSound);
+            e.playSound(sound::kInventory);
         }
     }
 }

@@ -5,15 +5,11 @@
 namespace core {
 
 void ActorEvents_62::init() {
-    onMouse([this](int state) {
-        if (state == 3) scene().sendEvent("invB", "SX");
-    });
+    onPress([this] { scene().sendEvent("invB", "SX"); });
 }
 
 void ActorEvents_64::init() {
-    onMouse([this](int state) {
-        if (state == 3) scene().sendEvent("invB", "DX");
-    });
+    onPress([this] { scene().sendEvent("invB", "DX"); });
 }
 
 }  // namespace core

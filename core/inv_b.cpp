@@ -4,6 +4,7 @@
 #include "core/item_captions.h"
 #include "core/navigation_group.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -12,8 +13,6 @@
 namespace core {
 
 namespace {
-constexpr int kScrollSound = 380;
-constexpr int kInventorySound = 184;
 constexpr int kVisibleSlots = 8;
 constexpr double kStep = 80;
 constexpr const char* kRemoved = "REMOVED";
@@ -88,7 +87,7 @@ void InvB::layOut() {
 }
 
 void InvB::refresh() {
-    engine().playSound(kInventorySound);
+    engine().playSound(sound::kInventory);
     for (const eng::ActorRef& slot : scene().actorsOfType(kSlot)) scene().recycle(slot);
     layOut();
 }
@@ -111,7 +110,7 @@ void InvB::remove() {
 
 void InvB::scrollRight() {
     if (held() <= kVisibleSlots || dxn.number() <= 0) return;
-    engine().playSound(kScrollSound);
+    engine().playSound(sound::kClick);
     dxn = dxn.number() - 1;
     sxn = sxn.number() + 1;
     for (const eng::ActorRef& ref : scene().actorsOfType(kSlot)) {
@@ -126,7 +125,7 @@ void InvB::scrollRight() {
 
 void InvB::scrollLeft() {
     if (held() <= kVisibleSlots || sxn.number() <= 0) return;
-    engine().playSound(kScrollSound);
+    engine().playSound(sound::kClick);
     sxn = sxn.number() - 1;
     dxn = dxn.number() + 1;
     for (const eng::ActorRef& ref : scene().actorsOfType(kSlot)) {
@@ -192,7 +191,7 @@ void InvB::retornelBranch() {
     int seconds = engine().randomInt(3, 10);
     after(1000.0 * seconds, [this] {
         gratto = engine().randomInt(1, 3);
-        engine().playSound(857 + int(gratto.number()));
+        engine().playSound(sound::kScrape - 1 + int(gratto.number()));
     });
 }
 

@@ -1,7 +1,9 @@
 #include "core/inv_pics_b.h"
 
+#include "core/close_up_pop.h"
 #include "core/item_use.h"
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -9,7 +11,6 @@ namespace core {
 
 namespace {
 
-constexpr int kInventorySound = 184;
 constexpr int kSlotType = 182;
 
 struct Readable {
@@ -17,15 +18,19 @@ struct Readable {
     bool (*opens)(const std::string& sceneName);
 };
 
-bool always(const std::string&) { return true; }
+bool always(const std::string&) {
+    return true;
+}
 // In the secret cellar the mandrake goes on the hook instead ("camera" is a sibling's room).
-bool outsideCellar(const std::string& scene) { return scene != "cantinaSecret" && scene != "camera"; }
+bool outsideCellar(const std::string& scene) {
+    return scene != "cantinaSecret" && scene != "camera";
+}
 
 // In the order they are compared; notes of the sibling episodes stand beside this episode's.
 constexpr Readable kReadables[] = {
-    {"fogliopath", always},    {"bigliettoScudo", always},  {"mandrake", outsideCellar},
-    {"foglioswitch", always},  {"lista", always},           {"indizioOcchi", always},
-    {"fogliettoCucina", always}, {"indizioDEI", always},    {"bigliettoPORTA", always},
+    {"fogliopath", always},      {"bigliettoScudo", always}, {"mandrake", outsideCellar},
+    {"foglioswitch", always},    {"lista", always},          {"indizioOcchi", always},
+    {"fogliettoCucina", always}, {"indizioDEI", always},     {"bigliettoPORTA", always},
     {"seqPiano", always},
 };
 
@@ -50,9 +55,7 @@ InvPicsB::InvPicsB() {
 void InvPicsB::init() {
     actor()->keepActiveOffScreen = true;  // slots scrolled out keep their state and listeners
     actor()->setScale(0.8, 0.8);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { drawFrame(g); });
 }
 
@@ -62,7 +65,7 @@ std::string InvPicsB::key() const {
 }
 
 void InvPicsB::press() {
-    engine().playSound(kInventorySound);
+    engine().playSound(sound::kInventory);
     const eng::Value selection = game("SELEZ");
     if (eng::looseEq(selection, selectionOf(key())) || eng::looseEq(selection, "POPUP"))
         clear();
@@ -81,9 +84,7 @@ void InvPicsB::select() {
     for (const Readable& r : kReadables) {
         if (!eng::looseEq(game("SELEZ"), selectionOf(r.key)) || !r.opens(scene().name())) continue;
         for (const eng::ActorRef& c : scene().actorsOfType(kCloseUp)) scene().recycle(c);
-        eng::ActorRef closeUp = scene().createActor(kCloseUp, kCloseUpX, kCloseUpY, eng::Place::Front);
-        if (eng::Actor* a = closeUp.get()) a->setAnimation(r.key);
-        obj = closeUp;
+        obj = openCloseUp(scene(), r.key);
         runEvent("point");
     }
     runEvent("W");

@@ -10,9 +10,8 @@
 namespace core {
 
 class InvPicsB : public eng::Script {
-public:
+  public:
     static constexpr int kCloseUp = 223;  // closeUpPOP
-    static constexpr double kCloseUpX = 134, kCloseUpY = 38;
 
     InvPicsB();
     void init() override;
@@ -20,7 +19,7 @@ public:
     eng::Value SELEZ;  // this slot is the selected one (not the game attribute of that name)
     eng::Value obj;    // the close-up this slot opened last
 
-private:
+  private:
     std::string key() const;
     void press();
     void select();

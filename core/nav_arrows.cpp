@@ -5,12 +5,13 @@
 #include <span>
 #include <string>
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
-constexpr int kDoorSound = 68;
 
 struct ArrowRow {
     const char* sceneName;         // the current scene, compared exactly
@@ -72,15 +73,17 @@ constexpr std::array<ArrowRow, 11> kBack = {{
     {"jokeRoom", 95, {}, false},
 }};
 
-bool popupOpen(eng::Engine& engine) { return eng::looseEq(engine.attributes().get("SELEZ"), eng::Value("POPUP")); }
+bool popupOpen(eng::Engine& engine) {
+    return eng::looseEq(engine.attributes().get("SELEZ"), eng::Value("POPUP"));
+}
 
 // Requests the switch of the row matching the current scene, if any; the door sound of a BACK
 // row comes just before its switch.
 void follow(eng::Engine& engine, eng::Scene& scene, std::span<const ArrowRow> rows) {
-    const double fade = engine.attributes().get("transiction").number();
+    const double fade = transitionFade(engine);
     for (const ArrowRow& row : rows) {
         if (scene.name() != row.sceneName) continue;
-        if (row.doorSound) engine.playSound(kDoorSound);
+        if (row.doorSound) engine.playSound(sound::kDoor);
         engine.switchScene(row.target, fade, row.fadeIn.value_or(fade));
     }
 }
@@ -91,10 +94,10 @@ void ActorEvents_70::init() {
         a->keepActiveOffScreen = true;
         a->setXY(740, 55);
     }
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kRight);
-        engine().playSound(kDoorSound);  // whether a row matched or not
+        engine().playSound(sound::kDoor);  // whether a row matched or not
     });
 }
 
@@ -103,16 +106,16 @@ void ActorEvents_72::init() {
         a->keepActiveOffScreen = true;
         a->setXY(0, 55);
     }
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kLeft);
-        engine().playSound(kDoorSound);  // whether a row matched or not
+        engine().playSound(sound::kDoor);  // whether a row matched or not
     });
 }
 
 void ActorEvents_74::init() {
-    onMouse([this](int state) {
-        if (state != 3 || popupOpen(engine())) return;
+    onPress([this] {
+        if (popupOpen(engine())) return;
         follow(engine(), scene(), kBack);
     });
 }

@@ -1,5 +1,7 @@
 #include "core/obj_take_b.h"
 
+#include "core/close_up_pop.h"
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
 
@@ -18,13 +20,11 @@ void OBJtakeB::init() {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void OBJtakeB::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!handsFree(engine())) return;
     abi = true;
     if (eng::ListPtr gate = BlocchiLIST.list()) {
         for (const eng::Value& key : *gate) {
@@ -39,10 +39,7 @@ void OBJtakeB::press() {
     const std::string key = actor()->typeName();
     setObjMapEntry(engine(), key, eng::Value(0));
     giveItem(engine(), key);
-    if (opensAtOnce(key)) {
-        eng::ActorRef note = scene().createActor(223, 134, 38, eng::Place::Front);
-        if (note) note->setAnimation(key);
-    }
+    if (opensAtOnce(key)) openCloseUp(scene(), key);
     scene().recycle(self());
 }
 

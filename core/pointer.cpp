@@ -1,5 +1,6 @@
 #include "core/pointer.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -29,12 +30,11 @@ void ActorEvents_185::paint(eng::Graphics& g) {
         g.strokeCircle(xx.number(), yy.number(), rad.number());
     }
 
-    const eng::Value selez = engine().attributes().get("SELEZ");
     const double px = engine().pointerX(), py = engine().pointerY();
-    if (eng::looseEq(selez, eng::Value("z")) ||
-        !engine().attributes().get("pointerDraw").boolean() || !(py < kPictureBelowY))
+    if (handsFree(engine()) || !engine().attributes().get("pointerDraw").boolean() ||
+        !(py < kPictureBelowY))
         return;
-    const std::string item = eng::textDropLast(selez.text(), 3);
+    const std::string item = eng::textDropLast(engine().attributes().get("SELEZ").text(), 3);
     for (const eng::ActorRef& slot : scene().actorsOfType(182)) {
         eng::Actor* a = slot.get();
         if (a && a->animation() == item) g.drawActorFrameUnscaled(*a, px - 25, py - 25, 1);

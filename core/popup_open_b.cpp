@@ -1,17 +1,16 @@
 #include "core/popup_open_b.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 
 namespace core {
 
 void POPupOpenB::init() {
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void POPupOpenB::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!handsFree(engine())) return;
     counter = 0;
     counter = counter.number() + double(scene().actorsOfType(223).size());
     if (counter.number() != 0) return;  // one close-up at a time

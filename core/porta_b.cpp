@@ -1,14 +1,12 @@
 #include "core/porta_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
-constexpr int kLockedSound = 381;
-constexpr int kDoorSound = 68;
-constexpr int kLockSound = 69;
 constexpr size_t kPrefixLength = 5;  // "porta"
 
 // How a door answers a press. Every door of the house and of the sibling episodes shares one
@@ -46,7 +44,9 @@ const DoorRow* rowOf(const std::string& doorId) {
 }
 
 // The variant character of a look ("4" of "4c"); "" for an empty name.
-std::string variantOf(const eng::Actor& door) { return eng::textSub(door.animation(), 0, 1); }
+std::string variantOf(const eng::Actor& door) {
+    return eng::textSub(door.animation(), 0, 1);
+}
 }  // namespace
 
 PortaB::PortaB() {
@@ -61,22 +61,23 @@ void PortaB::init() {
     if (!anim.text().empty()) door->setAnimation(anim.text());
     // Without an objMap value this asks for a look like "4null", which keeps the current one.
     door->setAnimation(variantOf(*door) + objMapEntry(engine(), type.text()).text());
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
-bool PortaB::closed() const { return actor() && eng::textSub(actor()->animation(), 1, 1) == "c"; }
+bool PortaB::closed() const {
+    return actor() && eng::textSub(actor()->animation(), 1, 1) == "c";
+}
 
-bool PortaB::open() const { return actor() && eng::textSub(actor()->animation(), 1, 1) == "a"; }
+bool PortaB::open() const {
+    return actor() && eng::textSub(actor()->animation(), 1, 1) == "a";
+}
 
 void PortaB::enter() {
-    const double fade = game("transiction").number();
-    engine().switchScene(eng::textDropFirst(type.text(), kPrefixLength), fade, fade);
+    switchWithFades(engine(), eng::textDropFirst(type.text(), kPrefixLength));
 }
 
 void PortaB::openDoor() {
-    engine().playSound(kLockSound);
+    engine().playSound(sound::kKey);
     if (eng::Actor* door = actor()) showDoorOpen(engine(), *door);
 }
 
@@ -90,20 +91,19 @@ void PortaB::useUpKey(const std::string& key) {
 void PortaB::press() {
     const DoorRow* row = rowOf(type.text());
     if (!row) return;
-    auto nothingSelected = [this] { return eng::looseEq(game("SELEZ"), eng::Value("z")); };
     auto keyless = [&] {
-        if (open() && nothingSelected()) {
-            engine().playSound(kDoorSound);
+        if (open() && handsFree(engine())) {
+            engine().playSound(sound::kDoor);
             enter();
         }
-        if (closed() && nothingSelected()) openDoor();
+        if (closed() && handsFree(engine())) openDoor();
     };
     switch (row->rule) {
         case Rule::Keyed:
         case Rule::KeyedSilentEntry:
-            if (closed() && nothingSelected()) engine().playSound(kLockedSound);
-            if (open() && nothingSelected()) {
-                if (row->rule == Rule::Keyed) engine().playSound(kDoorSound);
+            if (closed() && handsFree(engine())) engine().playSound(sound::kLocked);
+            if (open() && handsFree(engine())) {
+                if (row->rule == Rule::Keyed) engine().playSound(sound::kDoor);
                 enter();
             }
             if (closed() && holds(engine(), row->key)) {
@@ -116,16 +116,16 @@ void PortaB::press() {
             break;
         case Rule::MusicRoom:
             // Closed, it ignores the press and stays silent: only the code cubes open it.
-            if (open() && nothingSelected()) {
-                engine().playSound(kDoorSound);
+            if (open() && handsFree(engine())) {
+                engine().playSound(sound::kDoor);
                 enter();
             }
             break;
         case Rule::Camera:
             if (objMapIsZero(engine(), "quadri")) {
                 keyless();
-            } else if (closed() && nothingSelected()) {
-                engine().playSound(kLockedSound);
+            } else if (closed() && handsFree(engine())) {
+                engine().playSound(sound::kLocked);
             }
             break;
     }

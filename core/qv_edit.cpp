@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -99,8 +100,7 @@ void QVedit::layout(eng::Graphics& g) {
     for (const auto& l : *lines) widest = std::max(widest, g.textWidth(l.text()));
     maxLenght = widest;
 
-    eng::Value& selez = game("SELEZ");
-    if (eng::looseEq(selez, eng::Value("z"))) selez = "TEXT";
+    if (handsFree(engine())) game("SELEZ") = "TEXT";
     write = true;
 }
 

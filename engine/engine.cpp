@@ -271,14 +271,14 @@ void Engine::deliverInput() {
                 if (scene_)
                     for (const ActorRef& r : scene_->actors())
                         if (r->hits(e.x, e.y)) pressedActors_.push_back(r);
-                if (scene_) scene_->deliverPointer(0, e.x, e.y);
+                if (scene_) scene_->deliverPointer(PointerPhase::Down, e.x, e.y);
                 break;
             case plat::InputKind::PointerUp: {
                 pointerX_ = e.x;
                 pointerY_ = e.y;
                 pointerHeld_ = false;
                 releasedThisFrame_ = true;
-                if (scene_) scene_->deliverPointer(1, e.x, e.y);
+                if (scene_) scene_->deliverPointer(PointerPhase::Up, e.x, e.y);
                 if (pressOpen_) {
                     pressOpen_ = false;
                     auto clicks = stageClicks_;
@@ -289,7 +289,7 @@ void Engine::deliverInput() {
             case plat::InputKind::PointerMove:
                 pointerX_ = e.x;
                 pointerY_ = e.y;
-                if (scene_) scene_->deliverPointer(2, e.x, e.y);
+                if (scene_) scene_->deliverPointer(PointerPhase::Move, e.x, e.y);
                 break;
             case plat::InputKind::KeyDown:
             case plat::InputKind::KeyUp:

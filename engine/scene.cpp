@@ -392,37 +392,39 @@ void Scene::runTasks(std::int64_t now) {
 
 // ---------------------------------------------------------------- input
 
-void Scene::deliverPointer(int kind, double px, double py) {
+void Scene::deliverPointer(PointerPhase phase, double px, double py) {
     // Hits are fixed before the first handler runs.
     struct Hit {
         size_t index;
-        int state;
+        MouseState state;
     };
+    const bool down = phase == PointerPhase::Down, up = phase == PointerPhase::Up;
+    const MouseState pressOrRelease = down ? MouseState::Pressed : MouseState::Released;
     std::vector<InputListener> snapshot = input_;
     std::vector<Hit> hits;
     for (size_t i = 0; i < snapshot.size(); ++i) {
         InputListener& l = snapshot[i];
         switch (l.kind) {
             case InputKind::Tap:
-                if (kind == 0) hits.push_back({i, 3});
+                if (down) hits.push_back({i, MouseState::Pressed});
                 break;
             case InputKind::Release:
-                if (kind == 1) hits.push_back({i, 5});
+                if (up) hits.push_back({i, MouseState::Released});
                 break;
             case InputKind::Region: {
                 const RegionData* r = region(l.region);
                 bool inside = r && r->contains(px, py);
-                if (kind != 2 && inside) hits.push_back({i, kind == 0 ? 3 : 5});
+                if ((down || up) && inside) hits.push_back({i, pressOrRelease});
                 break;
             }
             case InputKind::Mouse: {
                 Actor* a = l.target.get();
                 bool over = a && a->hits(px, py);
                 if (over != input_[i].wasOver) {
-                    hits.push_back({i, over ? 1 : -1});
+                    hits.push_back({i, over ? MouseState::Entered : MouseState::Left});
                     input_[i].wasOver = over;
                 }
-                if (over && kind != 2) hits.push_back({i, kind == 0 ? 3 : 5});
+                if (over && (down || up)) hits.push_back({i, pressOrRelease});
                 break;
             }
         }
@@ -432,7 +434,7 @@ void Scene::deliverPointer(int kind, double px, double py) {
         InputListener& l = snapshot[h.index];
         if (!scriptActive(l.script, l.owner)) continue;
         if (l.kind == InputKind::Mouse && !l.target.live()) continue;
-        int state = h.state;
+        MouseState state = h.state;
         auto fn = l.fn;
         engine_->guarded(l.script, "mouse", [&] { fn(state); });
     }

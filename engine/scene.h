@@ -76,7 +76,7 @@ public:
 
     // --- Engine side
     void build();  // builds layers, scripts, actors in the order the engine contract gives
-    void deliverPointer(int kind, double x, double y);  // 0 down, 1 up, 2 move
+    void deliverPointer(PointerPhase phase, double x, double y);
     void deliverKey(int code, bool pressed);
     void runTasks(std::int64_t nowMicros);
     void runFrameListeners();
@@ -102,7 +102,7 @@ private:
         Owner owner;
         ActorRef target;  // Mouse
         int region = -1;  // Region
-        std::function<void(int)> fn;
+        std::function<void(MouseState)> fn;
         bool wasOver = false;
     };
     struct FrameListener {

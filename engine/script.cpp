@@ -98,25 +98,49 @@ void Script::onDrawLayer(int layerId, std::function<void(Graphics&)> fn) {
     scene_->draw_.push_back({this, scene_->ownerOf(this), layerId, std::move(fn)});
 }
 
-void Script::onMouse(std::function<void(int)> fn) { onMouseOver(self_, std::move(fn)); }
+void Script::onMouse(std::function<void(MouseState)> fn) {
+    onMouseOver(self_, std::move(fn));
+}
 
-void Script::onMouseOver(const ActorRef& target, std::function<void(int)> fn) {
+void Script::onMouseOver(const ActorRef& target, std::function<void(MouseState)> fn) {
     Scene::InputListener l{Scene::InputKind::Mouse, this, scene_->ownerOf(this), target, -1, std::move(fn), false};
     if (Actor* a = target.get()) l.wasOver = a->hits(engine_->pointerX(), engine_->pointerY());
     scene_->input_.push_back(std::move(l));
 }
 
-void Script::onTap(std::function<void()> fn) {
-    scene_->input_.push_back(
-        {Scene::InputKind::Tap, this, scene_->ownerOf(this), {}, -1, [fn](int) { fn(); }, false});
+void Script::onPress(std::function<void()> fn) {
+    onMouse([fn = std::move(fn)](MouseState state) {
+        if (state == MouseState::Pressed) fn();
+    });
 }
 
 void Script::onRelease(std::function<void()> fn) {
-    scene_->input_.push_back(
-        {Scene::InputKind::Release, this, scene_->ownerOf(this), {}, -1, [fn](int) { fn(); }, false});
+    onMouse([fn = std::move(fn)](MouseState state) {
+        if (state == MouseState::Released) fn();
+    });
 }
 
-void Script::onRegion(int regionIndex, std::function<void(int)> fn) {
+void Script::onTap(std::function<void()> fn) {
+    scene_->input_.push_back({Scene::InputKind::Tap,
+                              this,
+                              scene_->ownerOf(this),
+                              {},
+                              -1,
+                              [fn](MouseState) { fn(); },
+                              false});
+}
+
+void Script::onReleaseAnywhere(std::function<void()> fn) {
+    scene_->input_.push_back({Scene::InputKind::Release,
+                              this,
+                              scene_->ownerOf(this),
+                              {},
+                              -1,
+                              [fn](MouseState) { fn(); },
+                              false});
+}
+
+void Script::onRegion(int regionIndex, std::function<void(MouseState)> fn) {
     if (!scene_->region(regionIndex)) return;  // a rule on no region does nothing
     scene_->input_.push_back(
         {Scene::InputKind::Region, this, scene_->ownerOf(this), {}, regionIndex, std::move(fn), false});

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pointer_protocol.h"
 #include "engine/value.h"
 #include "platform/display_list.h"
 
@@ -62,12 +63,18 @@ protected:
     void onFrame(std::function<void()> fn);
     void onDraw(std::function<void(Graphics&)> fn);
     void onDrawLayer(int layerId, std::function<void(Graphics&)> fn);
-    // Mouse on this script's own actor, or on another actor: states 3, 5, 1, -1.
-    void onMouse(std::function<void(int state)> fn);
-    void onMouseOver(const ActorRef& target, std::function<void(int state)> fn);
-    void onTap(std::function<void()> fn);
+    // Mouse on this script's own actor, or on another actor: every MouseState.
+    void onMouse(std::function<void(MouseState state)> fn);
+    void onMouseOver(const ActorRef& target, std::function<void(MouseState state)> fn);
+    // A press on this script's own actor, and a release on it (wherever the press began): the
+    // Pressed and Released states of onMouse.
+    void onPress(std::function<void()> fn);
     void onRelease(std::function<void()> fn);
-    void onRegion(int regionIndex, std::function<void(int state)> fn);
+    // A press anywhere, and a release anywhere.
+    void onTap(std::function<void()> fn);
+    void onReleaseAnywhere(std::function<void()> fn);
+    // A press (Pressed) or release (Released) inside a region of the scene.
+    void onRegion(int regionIndex, std::function<void(MouseState state)> fn);
     void onKey(const std::string& control, std::function<void(bool pressed)> fn);
     void onCollision(int otherType, std::function<void(Actor& other)> fn);
 

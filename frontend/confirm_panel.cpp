@@ -1,6 +1,6 @@
 #include "frontend/confirm_panel.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
 #include "core/text_rows.h"
@@ -16,9 +16,7 @@ void ConfirmB::init() {
     t = core::drawableRow(rows, 16);
     t2 = core::drawableRow(rows, 17);
     t3 = core::drawableRow(rows, 18);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

@@ -1,19 +1,19 @@
 #include "frontend/credits_button.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "frontend/panel_guard.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kCreditsScene = 46;
 }  // namespace
 
 void ActorEvents_435::init() {
-    onMouse([this](int state) {
-        if (state != 3 || !noPanelAlive(scene())) return;
-        engine().playSound(kClickSound);
+    onPress([this] {
+        if (!noPanelAlive(scene())) return;
+        engine().playSound(core::sound::kClick);
         engine().switchScene(kCreditsScene, 0.5, 0.5);
     });
 }

@@ -1,15 +1,12 @@
 #include "frontend/credits_sheet.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
 
-namespace {
-constexpr int kCreditsMusic = 408;
-}  // namespace
-
 void SceneEvents_46::init() {
-    engine().loopSound(kCreditsMusic);
+    engine().loopSound(core::sound::kCreditsMusic);
     onKey("BackB", [](bool) {});
 }
 

@@ -15,8 +15,7 @@ TestShortcut::TestShortcut() {
 
 void TestShortcut::init() {
     room = "manu";  // whatever the scene data gave
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         if (eng::Actor* a = actor()) a->sendEvent("test", room.text());
     });
 }

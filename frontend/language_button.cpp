@@ -1,12 +1,12 @@
 #include "frontend/language_button.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "frontend/panel_guard.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kLanguageScene = 45;
 constexpr double kBrightening = 10;
 }  // namespace
@@ -15,15 +15,15 @@ void ActorEvents_437::init() {
     after(20, [this] {
         if (eng::Actor* a = actor()) a->setAnimation(game("LENGUAGE").text());
     });
-    onMouse([this](int state) {
+    onMouse([this](eng::MouseState state) {
         eng::Actor* a = actor();
-        if (state == 3) {
+        if (state == eng::MouseState::Pressed) {
             if (!noPanelAlive(scene())) return;  // ignored, not even the click
-            engine().playSound(kClickSound);
+            engine().playSound(core::sound::kClick);
             engine().switchScene(kLanguageScene, 0.2, 0.2);
-        } else if (state == 1 && a) {
+        } else if (state == eng::MouseState::Entered && a) {
             a->setBrightness(kBrightening);
-        } else if (state == -1 && a) {
+        } else if (state == eng::MouseState::Left && a) {
             a->clearFilters();
         }
     });

@@ -1,13 +1,13 @@
 #include "frontend/language_flag.h"
 
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr double kBrightening = 10;
 }  // namespace
 
@@ -15,13 +15,13 @@ void LinguaQB::init() {
     after(20, [this] {
         if (eng::Actor* a = actor()) a->setAnimation(L.text());
     });
-    onMouse([this](int state) {
+    onMouse([this](eng::MouseState state) {
         eng::Actor* a = actor();
-        if (state == 3)
+        if (state == eng::MouseState::Pressed)
             choose();
-        else if (state == 1 && a)
+        else if (state == eng::MouseState::Entered && a)
             a->setBrightness(kBrightening);
-        else if (state == -1 && a)
+        else if (state == eng::MouseState::Left && a)
             a->clearFilters();
     });
     onDraw([this](eng::Graphics& g) { draw(g); });
@@ -29,7 +29,7 @@ void LinguaQB::init() {
 
 // Neither the selection nor a confirmation panel is looked at; the scene stays.
 void LinguaQB::choose() {
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     game("LENGUAGE") = L;
     core::saveGame(engine());
 }

@@ -1,17 +1,12 @@
 #include "frontend/link_button.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
 
-namespace {
-constexpr int kClickSound = 380;
-}  // namespace
-
 void LinkButtonClick::init() {
-    onMouse([this](int state) {
-        if (state == 3) engine().playSound(kClickSound);
-    });
+    onPress([this] { engine().playSound(core::sound::kClick); });
 }
 
 }  // namespace frontend

@@ -1,20 +1,19 @@
 #include "frontend/menu_back.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kMenuScene = 10;
 }  // namespace
 
 void ActorEvents_452::init() {
     actor()->keepActiveOffScreen = true;  // parked off the stage until the drop-down opens
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         engine().stopAllSounds();
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         after(100, [this] {
             const plat::Color black{0, 0, 0, 255};
             engine().switchScene(kMenuScene, 0.5, 0.5, black, black);

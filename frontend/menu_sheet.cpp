@@ -1,6 +1,7 @@
 #include "frontend/menu_sheet.h"
 
 #include "core/item_captions.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -18,7 +19,7 @@ void SceneEvents_10::init() {
         keepMusic = false;  // what plays goes on
     } else {
         engine().stopAllSounds();
-        engine().loopSound(1021);
+        engine().loopSound(core::sound::kMenuMusic);
     }
     after(100, [this] { readTitle(); });
     // Over the title picture (layer 0) and under the buttons and the front layer, where the

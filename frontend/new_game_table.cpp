@@ -1,6 +1,7 @@
 #include "frontend/new_game_table.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/plot_states.h"
 
 namespace frontend {
 
@@ -31,7 +32,7 @@ const std::vector<NewGameKey>& newGameKeys() {
         {"occhioAlce", 1},
         {"alce", 2},
         {"chiavetta", 1},
-        {"tollard", 8},
+        {core::kBoyPlotKey, int(core::BoyPlot::NotSpoken)},
         {"pianoforte", 2},
         {"piedePorco", 1},
         {"mandrake", 1},
@@ -53,7 +54,7 @@ const std::vector<NewGameKey>& newGameKeys() {
         {"scarared", 1},
         {"QuadroUfficio", 2},
         {"scivaniaG", 1},
-        {"cartegame", 3},
+        {core::kCardDrawKey, int(core::CardDraw::NotPlayed)},
     };
     return keys;
 }

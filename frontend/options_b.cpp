@@ -1,14 +1,13 @@
 #include "frontend/options_b.h"
 
 #include "core/navigation_group.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
 namespace frontend {
 
 namespace {
-
-constexpr int kClickSound = 380;
 
 struct Item {
     int type;
@@ -27,14 +26,12 @@ void OptionsB::init() {
     for (const Item& item : kItems)
         scene().createActor(item.type, kParkedX, item.y, eng::Place::Front);
     // The press looks at nothing else: not the selection, not an open close-up.
-    onMouse([this](int state) {
-        if (state == 3) toggle();
-    });
+    onPress([this] { toggle(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
 void OptionsB::toggle() {
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     const bool opening = !open.boolean();
     game("SELEZ") = opening ? "POPUP" : "z";
     open = opening;

@@ -1,8 +1,9 @@
 #include "frontend/play_button.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -15,7 +16,6 @@
 namespace frontend {
 
 namespace {
-constexpr int kClick = 380;
 constexpr int kFirstRoom = 102;  // STARTtollard
 constexpr int kTitleCard = 63;   // introCornice
 }  // namespace
@@ -32,9 +32,7 @@ void ActorEvents_966::init() {
     after(50, [this] {
         if (!loaded_) load();
     });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
@@ -61,7 +59,7 @@ void ActorEvents_966::press() {
     // then bring the old save back into the game just chosen.
     if (!loaded_) load();
     if (continuesSavedGame(engine())) {
-        engine().playSound(kClick);
+        engine().playSound(core::sound::kClick);
         const std::string room = game("LOCtollard").text();
         auto id = engine().sceneId(room);
         if (!id) {
@@ -74,7 +72,7 @@ void ActorEvents_966::press() {
         return;
     }
     writeNewGameTable(engine());
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     engine().switchScene(kTitleCard, 0.2, 0.2);
 }
 

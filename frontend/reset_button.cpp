@@ -1,6 +1,6 @@
 #include "frontend/reset_button.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
@@ -22,9 +22,7 @@ void ActorEvents_66::init() {
     if (eng::Actor* a = actor()) a->setOpacity(0);
     ok = false;
     after(200, [this] { show(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 

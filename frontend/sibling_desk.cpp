@@ -1,6 +1,8 @@
 #include "frontend/sibling_desk.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
@@ -8,7 +10,6 @@ namespace frontend {
 namespace {
 
 constexpr const char* kKey = "scrivania";
-constexpr int kSettleSound = 467;
 constexpr int kSiblingScene = 59;  // not in this game's scene table: the request is only logged
 
 // Strictly inside the box (x0, y0)-(x1, y1) relative to the desk's top-left.
@@ -34,21 +35,18 @@ void ActorEvents_555::init() {
         after(1000, [this] {
             setState(2);
             if (eng::Actor* a = actor()) a->setAnimation("2");
-            engine().playSound(kSettleSound);
+            engine().playSound(core::sound::kChime);
         });
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ActorEvents_555::press() {
-    if (!eng::looseEq(game("SELEZ"), eng::Value("z"))) return;
+    if (!core::handsFree(engine())) return;
     const double px = engine().pointerX(), py = engine().pointerY();
     eng::Actor* a = actor();
     if (eng::looseEq(state(), eng::Value(4)) && inside(*a, px, py, 84, 311, 25, 44)) {
-        const double fade = game("transiction").number();
-        engine().switchScene(kSiblingScene, fade, fade);
+        core::switchWithFades(engine(), kSiblingScene);
     }
     if (eng::looseEq(state(), eng::Value(2)) && inside(*a, px, py, 112, 152, 23, 53)) {
         setState(1);

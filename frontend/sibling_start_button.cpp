@@ -1,8 +1,9 @@
 #include "frontend/sibling_start_button.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -62,7 +63,6 @@ const std::vector<NewGameKey> kRetornelKeys{
     {"indizioOcchi", 1},
 };
 
-constexpr int kClick = 380;
 constexpr int kTitleCard = 63;
 
 bool isSet(const eng::Value& v) {
@@ -85,9 +85,7 @@ const SiblingEpisode& retornelEpisode() {
 
 void SiblingStartButton::init() {
     after(50, [this] { settle(); });
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
 
@@ -105,7 +103,7 @@ void SiblingStartButton::press() {
     const bool holdsScene = isSet(room) && !eng::looseEq(room, eng::Value(0));
     if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)) && holdsScene) {
         game("quenmar") = episode_.id;
-        engine().playSound(kClick);
+        engine().playSound(core::sound::kClick);
         engine().switchScene(room.text(), 0.3, 0.5);
         return;
     }
@@ -124,7 +122,7 @@ void SiblingStartButton::newGame() {
     }
     emptyListInPlace(engine(), "inventario" + episode_.id);
     core::saveGame(engine());
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     engine().switchScene(kTitleCard, 0.2, 0.2);
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/site_label_button.h"
 
 #include "core/item_captions.h"
+#include "core/sounds.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -11,7 +12,6 @@
 namespace frontend {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr int kLabelRow = 48;
 constexpr int kSiteFont = 456;  // preferred where the resources have it; they do not
 constexpr double kLabelTop = 30;
@@ -20,10 +20,9 @@ constexpr double kLabelTop = 30;
 void ActorEvents_444::init() {
     after(150, [this] { readLabelRow(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
-    onMouse([this](int state) {
-        if (state != 3) return;
+    onPress([this] {
         concounter = double(livePanels(scene()));
-        if (concounter.number() == 0) engine().playSound(kClickSound);
+        if (concounter.number() == 0) engine().playSound(core::sound::kClick);
     });
 }
 

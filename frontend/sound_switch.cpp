@@ -12,9 +12,7 @@ void ActorEvents_450::init() {
     eng::Actor* a = actor();
     a->keepActiveOffScreen = true;  // parked off the stage in a closed drop-down
     a->setAnimation(game("SOUND").text());
-    onMouse([this](int state) {
-        if (state == 3) toggle();
-    });
+    onPress([this] { toggle(); });
 }
 
 void ActorEvents_450::toggle() {

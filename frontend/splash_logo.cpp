@@ -1,5 +1,6 @@
 #include "frontend/splash_logo.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
@@ -12,7 +13,7 @@ void ActorEvents_478::init() {
         after(200, [this] {
             if (eng::Actor* a = actor()) a->fadeTo(1, 1.8);
         });
-        after(700, [this] { engine().playSound(480); });  // the jingle, 500 ms into the fade
+        after(700, [this] { engine().playSound(core::sound::kJingle); });  // 500 ms into the fade
     }
     logo->setX(scene().data().width / 2.0 - logo->width() / 2);
     after(4000, [this] { engine().switchScene(10, 0.5, 0.5); });

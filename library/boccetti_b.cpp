@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/game_state.h"
 #include "core/give_item.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -21,19 +21,19 @@ const char* gateOf(const std::string& bottle) {
 void BoccettiB::init() {
     const std::string key = anim.text();
     if (eng::Actor* bottle = actor()) bottle->setAnimation(key);
-    if (keyIs(engine(), key, 0)) {
+    if (core::keyIs(engine(), key, 0)) {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3 && handsFree(engine())) press();
+    onPress([this] {
+        if (core::handsFree(engine())) press();
     });
 }
 
 void BoccettiB::press() {
     const std::string key = anim.text();
     const char* gate = gateOf(key);
-    if (!gate || !keyIs(engine(), gate, 0)) return;  // closed: not even a sound
+    if (!gate || !core::keyIs(engine(), gate, 0)) return;  // closed: not even a sound
     core::setObjMapEntry(engine(), key, 0);
     core::giveItem(engine(), key);
     scene().recycle(self());

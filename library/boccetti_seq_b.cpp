@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
 namespace {
 constexpr const char* kEmpty = "Animation 4";
-constexpr int kPlacedSound = 467;
 constexpr double kStepPx = 32;
 constexpr double kStepSpeed = 18;  // engine velocity units
 // The look of the slot standing at place p, at index p - 1, once the machine has run.
@@ -20,22 +19,20 @@ constexpr const char* kFinalOrder[4] = {"3", "1", "4", "2"};
 void BoccettiSEQB::init() {
     eng::Actor* slot = actor();
     if (!slot) return;
-    if (keyIs(engine(), "macchinaBoccetti", 1)) {
+    if (core::keyIs(engine(), "macchinaBoccetti", 1)) {
         const int n = int(num.number());
         if (n == 4) {
             slot->setAnimation("4");
         } else if (n >= 1 && n <= 3 && num.number() == n) {
             const std::string bottle = std::to_string(n);
             // A bottle not yet in keeps the look the scene gives.
-            if (keyIs(engine(), "bb" + bottle, 0)) slot->setAnimation(bottle);
+            if (core::keyIs(engine(), "bb" + bottle, 0)) slot->setAnimation(bottle);
         }
     } else {
         const double p = pos.number();
         if (p >= 1 && p <= 4 && p == double(int(p))) slot->setAnimation(kFinalOrder[int(p) - 1]);
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { step(); });
 }
 
@@ -45,7 +42,7 @@ void BoccettiSEQB::press() {
     for (const char* bottle : {"1", "2", "3"}) {
         const std::string key = std::string("b") + bottle;
         if (!core::holds(engine(), key)) continue;
-        engine().playSound(kPlacedSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), "b" + key, 0);
         TOremove = key;
         slot->setAnimation(bottle);

@@ -1,8 +1,9 @@
 #include "library/braccia_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -15,7 +16,7 @@ constexpr double kPosterGoneMs = 4000;
 }  // namespace
 
 const PressSequence::Member& BracciaB::member() const {
-    static const Member m{"bracciaB", {kArm}, 385, 6, "121122", false};
+    static const Member m{"bracciaB", {kArm}, core::sound::kKnock, 6, "121122", false};
     return m;
 }
 
@@ -36,7 +37,7 @@ void BracciaB::init() {
 }
 
 bool BracciaB::pressAllowed() const {
-    return keyIs(engine(), "posterLAB", 1);
+    return core::keyIs(engine(), "posterLAB", 1);
 }
 
 void BracciaB::startFeedback(eng::Actor& piece) {

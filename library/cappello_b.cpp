@@ -1,7 +1,8 @@
 #include "library/cappello_b.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -10,7 +11,6 @@ constexpr int kCompanion = 690;
 constexpr double kImpulse = 25;
 constexpr double kMoveMs = 300;
 constexpr double kHopMs = 1000;
-constexpr int kWobbleSound = 543;
 constexpr double kWobbleSpeed = 5;  // vertical, m/s
 constexpr double kWobbleSpin = 50;  // degrees per second
 constexpr double kUprightY = 51;
@@ -23,9 +23,7 @@ void CappelloB::init() {
         hat->setGravityEnabled(false);
     }
     // The finger's release over the hat, not its press.
-    onMouse([this](int mouse) {
-        if (mouse == 5) tap();
-    });
+    onRelease([this] { tap(); });
 }
 
 bool CappelloB::atRest() const {
@@ -34,7 +32,8 @@ bool CappelloB::atRest() const {
 }
 
 void CappelloB::tap() {
-    if (!handsFree(engine()) || !keyIs(engine(), "quadro", 0) || !keyIs(engine(), "cervello", 1))
+    if (!core::handsFree(engine()) || !core::keyIs(engine(), "quadro", 0) ||
+        !core::keyIs(engine(), "cervello", 1))
         return;
     counter = 0;
     for (const eng::ActorRef& a : scene().actorsOfType(kCompanion))
@@ -82,7 +81,7 @@ void CappelloB::lower() {
 void CappelloB::tre() {
     eng::Actor* hat = actor();
     if (!hat) return;
-    engine().playSound(kWobbleSound);
+    engine().playSound(core::sound::kWobble);
     hat->setVelocity(hat->velocityX(), -kWobbleSpeed);
     hat->setSpin(kWobbleSpin);
     after(100, [this] {

@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -15,7 +15,6 @@ constexpr int kCodePopUp = 674;
 constexpr double kPopUpX = 49, kPopUpY = 90;
 constexpr int kFirstContent = 660, kSecondContent = 734;
 constexpr int kContentsLayer = 9;
-constexpr int kOpenSound = 467;
 constexpr double kOpenDelayMs = 700;
 // The drawer front, strictly inside, from the desk's top-left.
 constexpr double kFrontX0 = 153, kFrontX1 = 258, kFrontY0 = 27, kFrontY1 = 45;
@@ -25,15 +24,13 @@ void CassettoB::init() {
     const std::string state = core::objMapEntry(engine(), kStateKey).text();
     if (eng::Actor* desk = actor()) desk->setAnimation(state);
     if (state == "0") placeContents();
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { drawVeil(g); });
 }
 
 void CassettoB::press() {
     eng::Actor* desk = actor();
-    if (!desk || !handsFree(engine())) return;
+    if (!desk || !core::handsFree(engine())) return;
     if (core::objMapEntry(engine(), kStateKey).text() != "2" || draw.boolean()) return;
     const double dx = engine().pointerX() - desk->x(), dy = engine().pointerY() - desk->y();
     if (!(dx > kFrontX0 && dx < kFrontX1 && dy > kFrontY0 && dy < kFrontY1)) return;
@@ -43,7 +40,7 @@ void CassettoB::press() {
 
 void CassettoB::open() {
     after(kOpenDelayMs, [this] {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), kStateKey, 0);
         if (eng::Actor* desk = actor()) desk->setAnimation("0");
         placeContents();

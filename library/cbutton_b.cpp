@@ -1,7 +1,8 @@
 #include "library/cbutton_b.h"
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -13,9 +14,9 @@ constexpr int kButton = 517;
 void CbuttonB::init() {
     if (eng::Actor* button = actor()) button->setAnimation(Ctype.text());
     // No sound of its own.
-    onMouse([this](int mouse) {
+    onPress([this] {
         eng::Actor* button = actor();
-        if (mouse != 3 || !button || !keyIs(engine(), "cassettaROT", 1) || !abi.boolean()) return;
+        if (!button || !core::keyIs(engine(), "cassettaROT", 1) || !abi.boolean()) return;
         abi = false;
         setOnEvery(scene(), kButton, "CbuttonB", "abi", false);
         for (const eng::ActorRef& ref : scene().actorsOfType(kDisc))

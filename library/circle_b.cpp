@@ -3,9 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -20,7 +21,6 @@ constexpr int kLastStep = 14;  // 15 steps of 3 degrees
 constexpr double kOpenDelayMs = 500;
 constexpr double kPartsGoneMs = 2000;
 constexpr double kPartsSpeed = 30;
-constexpr int kOpenSound = 467;
 
 // The actor's angle to the nearest whole degree.
 double wholeDegrees(const eng::Actor& a) {
@@ -42,18 +42,16 @@ void CircleB::init() {
     eng::Actor* disc = actor();
     if (!disc) return;
     disc->setAnimation(Ctype.text());
-    if (keyIs(engine(), kBoxKey, 1)) {
+    if (core::keyIs(engine(), kBoxKey, 1)) {
         // Scrambled: n + 3 eighth turns for the disc whose look is n; no number, no turn.
         const double n = eng::Value(disc->animation()).leadingNumber();
         for (int i = 0; !std::isnan(n) && i < n + 3; ++i) turnWrapped(*disc, kTurnDeg);
     }
     after(50, [this] {
         eng::Actor* d = actor();
-        if (d && keyIs(engine(), Ctype.text(), 1)) d->setOpacity(0);  // still takes presses
+        if (d && core::keyIs(engine(), Ctype.text(), 1)) d->setOpacity(0);  // still takes presses
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { step(); });
 }
 
@@ -73,7 +71,7 @@ void CircleB::press() {
 void CircleB::startTurn() {
     eng::Actor* disc = actor();
     if (!disc) return;
-    if (keyIs(engine(), Ctype.text(), 0)) {
+    if (core::keyIs(engine(), Ctype.text(), 0)) {
         counter = 0;
         rot = true;
     } else {
@@ -103,7 +101,7 @@ void CircleB::endTurn() {
     }
     // Solved: the buttons stay disarmed.
     after(kOpenDelayMs, [this] {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), kBoxKey, 0);
         for (const eng::ActorRef& ref : scene().actorsOfType(kBoxPart))
             if (eng::Actor* part = ref.get()) part->setVelocity(kPartsSpeed, part->velocityY());

@@ -1,14 +1,14 @@
 #include "library/circuit_lamp.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
 namespace {
-constexpr int kSolvedSound = 637;
 constexpr int kNextScene = 58;
 constexpr double kCountDelayMs = 500;
 constexpr double kEndDelayMs = 1000;
@@ -43,8 +43,8 @@ void CircuitLamp::count() {
     if (blocco.boolean()) {
         // Every count made under the lock ends the puzzle again; the engine keeps the first switch.
         core::setObjMapEntry(engine(), "circuito", 0);
-        engine().playSound(kSolvedSound);
-        after(kEndDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+        engine().playSound(core::sound::kCircuitLit);
+        after(kEndDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
         return;
     }
     after(kEndDelayMs, [this] {

@@ -1,12 +1,12 @@
 #include "library/circuit_lamp_p.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
 
 namespace library {
 
 namespace {
-constexpr int kSparkSound = 640;
 constexpr double kLitMs = 2000;
 }  // namespace
 
@@ -14,7 +14,7 @@ void CircuitLampP::init() {
     onCollision(circuit::kPulse, [this](eng::Actor&) {
         eng::Actor* lamp = actor();
         if (!lamp || lamp->animation() != "Animation 0") return;
-        engine().playSound(kSparkSound);
+        engine().playSound(core::sound::kSpark);
         lamp->setAnimation("Animation 1");
         after(kLitMs, [this] {
             if (blocco.boolean()) return;

@@ -1,22 +1,20 @@
 #include "library/crot.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
 namespace {
 constexpr const char* kScript = "Crot";
-constexpr int kTurnSound = 386;
 constexpr double kStepDeg = 2;
 constexpr double kQuarter = 90;
 }  // namespace
 
 void Crot::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] {
         if (rot.boolean()) turn();
     });
@@ -24,8 +22,8 @@ void Crot::init() {
 }
 
 void Crot::press() {
-    if (!handsFree(engine()) || blocco.boolean() || !abi.boolean() || rot.boolean()) return;
-    engine().playSound(kTurnSound);
+    if (!core::handsFree(engine()) || blocco.boolean() || !abi.boolean() || rot.boolean()) return;
+    engine().playSound(core::sound::kTurn);
     counter = 0;
     rot = true;
     if (num.number() == 0) return;

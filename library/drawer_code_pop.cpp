@@ -1,16 +1,16 @@
 #include "library/drawer_code_pop.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
 namespace {
 constexpr int kDesk = 682;
 constexpr int kCodeFont = 609;
-constexpr int kClickSound = 380;
 constexpr double kAcceptedMs = 1000;
 constexpr const char* kCode = "63563";
 constexpr int kWheels = 5;
@@ -39,11 +39,11 @@ eng::ListPtr ActorEvents_674::wheels() {
 void ActorEvents_674::init() {
     game("SELEZ") = "POPUP";
     setGroupOpacity(scene(), kArrowsGroup, 0.1);
-    onMouse([this](int mouse) {
-        if (mouse == 3 && abi.boolean()) pressClose();
+    onPress([this] {
+        if (abi.boolean()) pressClose();
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3 && abi.boolean()) pressWheels();
+    onPress([this] {
+        if (abi.boolean()) pressWheels();
     });
     onDraw([this](eng::Graphics& g) { drawDigits(g); });
 }
@@ -52,7 +52,7 @@ void ActorEvents_674::pressClose() {
     eng::Actor* pop = actor();
     if (!pop || !kCloseButton.holds(engine().pointerX() - pop->x(), engine().pointerY() - pop->y()))
         return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     setOnEvery(scene(), kDesk, "cassettoB", "draw", false);
     game("SELEZ") = "z";
     setGroupOpacity(scene(), kArrowsGroup, 1);
@@ -66,7 +66,7 @@ void ActorEvents_674::pressWheels() {
     eng::ListPtr list = wheels();
     for (int k = 0; k < kWheels; ++k) {
         if (!kWheelAreas[k].holds(dx, dy)) continue;
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         // A missing entry counts as 0; anything that reads as no number starts again at "0".
         const double digit = eng::listGet(list, k).leadingNumber();
         eng::listSet(list, k, digit < 9 ? eng::Value(eng::numberText(digit + 1)) : eng::Value("0"));

@@ -3,10 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -18,7 +19,6 @@ constexpr int kSteps = 45;
 constexpr double kStepDeg = 2;
 constexpr double kCheckDelayMs = 100;
 constexpr double kSwitchDelayMs = 500;
-constexpr int kSolvedSound = 467;
 constexpr int kNextScene = 75;  // the sibling episode's; not in this game's table
 constexpr int kRingLayer = 5;
 constexpr int kAllTargets = 12;
@@ -145,8 +145,8 @@ void GirelloB::check() {
     core::setObjMapEntry(engine(), "sportelloCamino", 1);
     core::setObjMapEntry(engine(), "bigliettoScudo", 0);
     useUp("bigliettoScudo");
-    engine().playSound(kSolvedSound);
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    engine().playSound(core::sound::kChime);
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 void GirelloB::drawRing(eng::Graphics& g) {

@@ -1,19 +1,18 @@
 #include "library/girello_tasto_b.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
 
 namespace {
-constexpr int kClickSound = 380;
 constexpr const char* kDiscScript = "girelloB";
 }  // namespace
 
 void GirelloTastoB::init() {
     if (eng::Actor* button = actor(); button && dx.boolean()) button->setAnimation("Animation 1");
-    onMouse([this](int mouse) {
-        if (mouse != 3) return;
-        engine().playSound(kClickSound);
+    onPress([this] {
+        engine().playSound(core::sound::kClick);
         eng::Actor* disc = G.actor().get();
         if (!disc || disc->getAttribute(kDiscScript, "rot").boolean() ||
             !disc->getAttribute(kDiscScript, "abi").boolean())

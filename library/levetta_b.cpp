@@ -1,8 +1,9 @@
 #include "library/levetta_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -11,8 +12,6 @@ constexpr int kLever = 529;
 constexpr const char* kScript = "levettaB";
 constexpr double kTop = 33, kBottom = 343;
 constexpr double kStepDistance = 15;  // how far from the centre the finger must be to step
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 // The notches the puzzle itself names: lever 1 at 0, 2 at 4, 3 at 2, 4 at 3, 5 at 1.
 constexpr const char* kSolution = "a04231";
 constexpr int kNextScene = 57;
@@ -39,7 +38,7 @@ void LevettaB::init() {
                 }
     });
     onFrame([this] { frame(); });
-    onRelease([this] { released(); });
+    onReleaseAnywhere([this] { released(); });
 }
 
 double LevettaB::notchY(double pos) const {
@@ -52,10 +51,10 @@ void LevettaB::frame() {
     // A move is heard on the frame after it.
     if (lever->y() != soundY.number()) {
         soundY = lever->y();
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
     }
     if (!abi.boolean()) return;
-    if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && handsFree(engine())) {
+    if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && core::handsFree(engine())) {
         Grabbed = true;
         yOffset = lever->y() - engine().pointerY();
         oldY = engine().pointerY();
@@ -95,9 +94,9 @@ void LevettaB::released() {
     if (built != kSolution) return;
     abi = false;
     setOnEvery(scene(), kLever, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), "armadio", 4);
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 }  // namespace library

@@ -1,6 +1,7 @@
 #include "library/light_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 
@@ -9,7 +10,6 @@ namespace library {
 namespace {
 constexpr int kDrop = 350;
 constexpr int kTopFigure = 461;
-constexpr int kFloorSound = 473;
 constexpr double kDropSpeed = 75;
 constexpr double kVeilW = 800, kVeilH = 400;
 }  // namespace
@@ -21,7 +21,8 @@ void LightB::init() {
     if (eng::looseEq(game("PIANO"), eng::Value(2))) {
         // A key never set is no number, so not above 0.
         if (core::objMapEntry(e, "feto").number() > 0 && e.randomInt(1, 100) < 35)
-            after(secondsMs(e.randomInt(1, 3)), [this] { engine().playSound(kFloorSound); });
+            after(secondsMs(e.randomInt(1, 3)),
+                  [this] { engine().playSound(core::sound::kFloor); });
     } else if (e.randomInt(1, 100) < 50) {
         after(secondsMs(e.randomInt(1, 5)), [this] {
             scene().createActor(kTopFigure, engine().randomInt(1, 800), 0, eng::Place::Back);

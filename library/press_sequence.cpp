@@ -1,7 +1,8 @@
 #include "library/press_sequence.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -9,13 +10,10 @@ namespace {
 constexpr double kFeedbackMs = 100;
 constexpr double kSettleMs = 100;
 constexpr double kResultDelayMs = 200;
-constexpr int kSolvedSound = 467;
 }  // namespace
 
 void PressSequence::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 std::vector<eng::ActorRef> PressSequence::livePieces() const {
@@ -32,7 +30,7 @@ void PressSequence::shareCode(const eng::Value& v) {
 
 void PressSequence::press() {
     eng::Actor* piece = actor();
-    if (!piece || !handsFree(engine()) || !abi.boolean() || !pressAllowed()) return;
+    if (!piece || !core::handsFree(engine()) || !abi.boolean() || !pressAllowed()) return;
     abi = false;
     engine().playSound(member().pressSound);
     code = code.text() + digit(*piece);
@@ -67,7 +65,7 @@ void PressSequence::applyWindow() {
         if (text != m.solution) return;
     }
     abi = false;
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     after(kResultDelayMs, [this] { result(); });
 }
 

@@ -1,6 +1,7 @@
 #include "library/quadri_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
@@ -18,7 +19,8 @@ bool inEnding(const eng::Scene& scene) {
 }  // namespace
 
 const PressSequence::Member& QuadriB::member() const {
-    static const Member m{"quadriB", {kPaintingA, kPaintingB}, 385, 6, "113133", false};
+    static const Member m{"quadriB", {kPaintingA, kPaintingB}, core::sound::kKnock, 6, "113133",
+                          false};
     return m;
 }
 

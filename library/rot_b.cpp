@@ -1,17 +1,16 @@
 #include "library/rot_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
 namespace {
 constexpr int kTile = 622;
 constexpr const char* kScript = "RotB";
-constexpr int kKnockSound = 385;
-constexpr int kSolvedSound = 467;
 constexpr double kFadeDelayMs = 1000;
 constexpr double kFadeSec = 0.3;
 constexpr double kOutlineSize = 100;
@@ -31,9 +30,7 @@ void RotB::init() {
     tile->setAnimation(num.text());
     const long turns = long(num.number()) + 5;
     for (long i = 0; i < turns; ++i) quarterTurn();
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
     // Only the tile numbered 0 outlines itself, in whatever colour the drawing has.
     onDraw([this](eng::Graphics& g) {
         eng::Actor* t = actor();
@@ -50,9 +47,10 @@ void RotB::quarterTurn() {
 }
 
 void RotB::press() {
-    if (!actor() || !keyIs(engine(), "candela", 0) || !abi.boolean() || !handsFree(engine()))
+    if (!actor() || !core::keyIs(engine(), "candela", 0) || !abi.boolean() ||
+        !core::handsFree(engine()))
         return;
-    engine().playSound(kKnockSound);
+    engine().playSound(core::sound::kKnock);
     quarterTurn();
     check();
 }
@@ -64,7 +62,7 @@ void RotB::check() {
     if (counter.number() != 0) return;
     abi = false;
     setOnEvery(scene(), kTile, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     // Both delays belong to this tile: leaving before them leaves the puzzle unsolved.
     after(kFadeDelayMs, [this] {
         for (const eng::ActorRef& ref : scene().actorsOfType(kTile))

@@ -1,8 +1,9 @@
 #include "library/rotante_b_lab.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -14,8 +15,6 @@ constexpr const char* kKey = "rotlab";
 constexpr int kSlots = 6;
 constexpr const char* kSolution = "9090180270180180";
 constexpr double kStepDeg = 45;
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 constexpr const char* kClue = "indizioOcchi";
 constexpr double kArmsDelayMs = 300;
 constexpr double kArmsSpeed = 10;
@@ -28,17 +27,15 @@ double wholeDegrees(const eng::Actor& a) {
 void RotanteBLAB::init() {
     if (eng::looseEq(num, eng::Value(1)))
         codeL = eng::Value::newList(eng::List(kSlots, eng::Value("a")));
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // The selection only decides whether the dial turns; the angle is recorded either way.
 void RotanteBLAB::press() {
     eng::Actor* dial = actor();
-    if (!dial || !keyIs(engine(), kKey, 1) || !abi.boolean()) return;
-    engine().playSound(kClickSound);
-    if (handsFree(engine())) {
+    if (!dial || !core::keyIs(engine(), kKey, 1) || !abi.boolean()) return;
+    engine().playSound(core::sound::kClick);
+    if (core::handsFree(engine())) {
         dial->turnBy(kStepDeg);
         if (wholeDegrees(*dial) == 360) dial->setAngle(0);
     }
@@ -55,13 +52,13 @@ void RotanteBLAB::press() {
 }
 
 void RotanteBLAB::check() {
-    if (!keyIs(engine(), kKey, 1)) return;
+    if (!core::keyIs(engine(), kKey, 1)) return;
     std::string joined;
     for (long i = 0; i < kSlots; ++i) joined += eng::listGet(codeL.list(), i).text();
     code = joined;
     if (joined != kSolution) return;
     setOnEvery(scene(), kDial, kScript, "abi", false);
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), kKey, 0);
     useUp(kClue);
     after(kArmsDelayMs, [this] {

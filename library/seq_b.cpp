@@ -1,8 +1,9 @@
 #include "library/seq_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -10,32 +11,27 @@ namespace {
 constexpr int kTile = 527;
 constexpr const char* kScript = "seqB";
 constexpr int kLastTile = 16;
-constexpr int kOpenSound = 380;
-constexpr int kWrongSound = 467;
-constexpr int kSolvedSound = 467;
 constexpr const char* kClue = "fogliopath";
 constexpr int kNextScene = 21;
 constexpr double kSwitchDelayMs = 500;
 }  // namespace
 
 void SeqB::init() {
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void SeqB::press() {
     eng::Actor* tile = actor();
-    if (!tile || !handsFree(engine()) || tile->animation() != "close") return;
+    if (!tile || !core::handsFree(engine()) || tile->animation() != "close") return;
     if (num.number() == oldnum.number() + 1) {
-        engine().playSound(kOpenSound);
+        engine().playSound(core::sound::kClick);
         tile->setAnimation("open");
         setOnEvery(scene(), kTile, kScript, "oldnum", num);
         if (num.number() != kLastTile) return;
-        engine().playSound(kSolvedSound);
+        engine().playSound(core::sound::kChime);
         core::setObjMapEntry(engine(), "comodino", 4);
         useUp(kClue);
-        after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+        after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
         return;
     }
     // Out of turn: every tile closes, each with its own sound.
@@ -44,7 +40,7 @@ void SeqB::press() {
         if (!t) continue;
         t->setAttribute(kScript, "oldnum", 0);
         t->setAnimation("close");
-        engine().playSound(kWrongSound);
+        engine().playSound(core::sound::kChime);
     }
 }
 

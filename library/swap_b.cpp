@@ -1,8 +1,9 @@
 #include "library/swap_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 
 namespace library {
 
@@ -12,8 +13,6 @@ constexpr const char* kScript = "swapB";
 constexpr int kCells = 25;
 constexpr int kMasterCell = 7;
 constexpr int kGapCell = 13;
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 467;
 constexpr double kSoundDelayMs = 200;
 constexpr double kSwitchDelayMs = 1000;
 constexpr int kNextScene = 50;  // the sibling episode's; not in this game's table
@@ -47,8 +46,8 @@ void SwapB::init() {
         position = eng::Value(board);
         handBack();
     });
-    onMouse([this](int mouse) {
-        if (mouse == 3 && handsFree(engine()) && abi.boolean()) press();
+    onPress([this] {
+        if (core::handsFree(engine()) && abi.boolean()) press();
     });
 }
 
@@ -81,7 +80,7 @@ void SwapB::check() {
     const Move moves[] = {{-5, 0, -tile}, {+5, 0, tile}, {+1, tile, 0}, {-1, -tile, 0}};
     for (const Move& m : moves) {
         if (!eng::looseEq(eng::listGet(board, cell + m.delta), eng::Value(0))) continue;
-        engine().playSound(kClickSound);
+        engine().playSound(core::sound::kClick);
         piece->moveBy(m.dx, m.dy);
         eng::listSet(board, cell, 0);
         pezzo = cell + m.delta;
@@ -97,15 +96,16 @@ void SwapB::go() {
     auto row = [&](int first) {
         return cellValue(board, first) + cellValue(board, first + 1) + cellValue(board, first + 2);
     };
-    if (!keyIs(engine(), "comodino", 0) || row(7) != 10 || row(12) != 12 || row(17) != 7) return;
+    if (!core::keyIs(engine(), "comodino", 0) || row(7) != 10 || row(12) != 12 || row(17) != 7)
+        return;
     abi = false;
     setOnEvery(scene(), kPiece, kScript, "abi", false);
     runEvent("MNG");
     useUp("foglioswitch");
-    after(kSoundDelayMs, [this] { engine().playSound(kSolvedSound); });
+    after(kSoundDelayMs, [this] { engine().playSound(core::sound::kChime); });
     after(kSoundDelayMs + kSwitchDelayMs, [this] {
         core::setObjMapEntry(engine(), "switchSPORT", 4);
-        switchWithFades(engine(), kNextScene);
+        core::switchWithFades(engine(), kNextScene);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "library/swap_selection.h"
 
-#include "library/sibling_keys.h"
+#include "core/game_state.h"
+#include "library/piece_sets.h"
 
 namespace library {
 

@@ -1,8 +1,9 @@
 #include "library/switch_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
+#include "library/piece_sets.h"
 #include "library/swap_selection.h"
 
 namespace library {
@@ -11,8 +12,6 @@ namespace {
 constexpr int kPiece = 676;
 constexpr const char* kScript = "switchB";
 constexpr const char* kPuzzleKey = "pellovopezzi";
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
 
@@ -26,7 +25,7 @@ constexpr Cell kTargets[9] = {{53, 43},   {153, 43}, {103, 43}, {103, 93}, {53, 
 
 void SwitchB::init() {
     me = self();
-    if (keyIs(engine(), kPuzzleKey, 0)) {
+    if (core::keyIs(engine(), kPuzzleKey, 0)) {
         scene().recycle(self());  // solved on an earlier visit
         return;
     }
@@ -34,18 +33,16 @@ void SwitchB::init() {
         if (eng::Actor* a = actor()) a->setAnimation(anim.text());
     });
     // The finger's release over the piece, not its press.
-    onMouse([this](int mouse) {
-        if (mouse == 5) tap();
-    });
+    onRelease([this] { tap(); });
 }
 
 void SwitchB::tap() {
-    if (!handsFree(engine()) || !keyIs(engine(), "sportelloarmadio", 0) ||
-        !keyIs(engine(), kPuzzleKey, 1))
+    if (!core::handsFree(engine()) || !core::keyIs(engine(), "sportelloarmadio", 0) ||
+        !core::keyIs(engine(), kPuzzleKey, 1))
         return;
     eng::Actor* piece = actor();
     if (!piece) return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     swapPress(scene(), *piece, self(), kPiece, kScript, {ready, sel, me, xx, yy});
     for (const eng::ActorRef& ref : scene().actorsOfType(kPiece))
         if (ref && eng::looseEq(ref->getAttribute(kScript, "anim"), eng::Value("1")))
@@ -63,8 +60,8 @@ void SwitchB::check() {
         const Cell& c = kTargets[int(k) - 1];
         if (p->x() == c.x && p->y() == c.y) code = code.number() + 1;
     }
-    if (!eng::looseEq(code, eng::Value(9)) || !keyIs(engine(), kPuzzleKey, 1)) return;
-    engine().playSound(kSolvedSound);
+    if (!eng::looseEq(code, eng::Value(9)) || !core::keyIs(engine(), kPuzzleKey, 1)) return;
+    engine().playSound(core::sound::kMechanism);
     after(kSolvedDelayMs, [this] {
         core::setObjMapEntry(engine(), kPuzzleKey, 0);
         sendToEvery(scene(), kPiece, kScript, "die");

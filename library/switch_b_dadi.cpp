@@ -1,8 +1,8 @@
 #include "library/switch_b_dadi.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 #include "library/swap_selection.h"
 
 namespace library {
@@ -11,8 +11,6 @@ namespace {
 constexpr int kDie = 827;
 constexpr const char* kScript = "switchBdadi";
 constexpr const char* kPuzzleKey = "dadi";
-constexpr int kClickSound = 380;
-constexpr int kSolvedSound = 736;
 constexpr double kSolvedDelayMs = 400;
 constexpr double kFadeSec = 0.4;
 // Home x of die k at index k - 1 (y is not tested): dice 5, 4, 2, 3, 1 from the left.
@@ -33,7 +31,7 @@ void SwitchBdadi::init() {
     eng::Actor* die = actor();
     if (!die) return;
     die->setAnimation(dado.text());
-    if (keyIs(engine(), kPuzzleKey, 0)) {
+    if (core::keyIs(engine(), kPuzzleKey, 0)) {
         abi = false;
         const int k = numberOf(anim);
         if (k == 4) {
@@ -42,16 +40,15 @@ void SwitchBdadi::init() {
         }
         if (k != 0) die->setAnimation(kSolvedFaces[k - 1]);
     }
-    onMouse([this](int mouse) {
-        if (mouse == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void SwitchBdadi::press() {
-    if (!keyIs(engine(), "quadroDenti", 0) || !handsFree(engine()) || !abi.boolean()) return;
+    if (!core::keyIs(engine(), "quadroDenti", 0) || !core::handsFree(engine()) || !abi.boolean())
+        return;
     eng::Actor* die = actor();
     if (!die) return;
-    engine().playSound(kClickSound);
+    engine().playSound(core::sound::kClick);
     swapPress(scene(), *die, self(), kDie, kScript, {ready, sel, me, xx, yy});
     // To every script of die 1; only its `check` tests.
     for (const eng::ActorRef& ref : scene().actorsOfType(kDie))
@@ -68,7 +65,7 @@ void SwitchBdadi::check() {
         if (k != 0 && d->x() == kHomeX[k - 1]) code = code.number() + 1;
     }
     if (!eng::looseEq(code, eng::Value(5))) return;
-    engine().playSound(kSolvedSound);
+    engine().playSound(core::sound::kMechanism);
     after(kSolvedDelayMs, [this] {
         core::setObjMapEntry(engine(), kPuzzleKey, 0);
         abi = false;

@@ -1,12 +1,12 @@
 #include "library/switch_dir_b.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "library/circuit_parts.h"
 
 namespace library {
 
 namespace {
-constexpr int kSparkSound = 640;
 constexpr double kDirections[4] = {0, 90, 180, 270};
 }  // namespace
 
@@ -21,7 +21,7 @@ void SwitchDirB::touched(eng::Actor& pulse) {
         scene().recycle(pulse);
         return;
     }
-    engine().playSound(kSparkSound);
+    engine().playSound(core::sound::kSpark);
     splitter->setAnimation("Animation 2");
     abi = false;
     scene().recycle(pulse);

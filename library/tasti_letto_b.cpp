@@ -1,8 +1,8 @@
 #include "library/tasti_letto_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "library/sibling_keys.h"
 
 namespace library {
 
@@ -15,7 +15,7 @@ constexpr double kSwitchDelayMs = 500;
 }  // namespace
 
 const PressSequence::Member& TastiLettoB::member() const {
-    static const Member m{"tastiLettoB", {kKey}, 380, 7, "2550797", true};
+    static const Member m{"tastiLettoB", {kKey}, core::sound::kClick, 7, "2550797", true};
     return m;
 }
 
@@ -40,7 +40,7 @@ void TastiLettoB::result() {
         k->setAttribute("tastiLettoB", "abi", false);
         k->setTint(kRed, kTintStrength);
     }
-    after(kSwitchDelayMs, [this] { switchWithFades(engine(), kNextScene); });
+    after(kSwitchDelayMs, [this] { core::switchWithFades(engine(), kNextScene); });
 }
 
 }  // namespace library

@@ -1,13 +1,13 @@
 #include "library/tubo_b.h"
 
-#include "core/give_item.h"
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace library {
 
 namespace {
 constexpr int kFlower = 844;
-constexpr int kRunSound = 743;
 constexpr double kRunMs = 2000;
 constexpr double kGrowDelayMs = 1000;
 constexpr double kGrowSec = 1;
@@ -15,7 +15,7 @@ constexpr double kGrowSec = 1;
 
 void TuboB::go() {
     core::setObjMapEntry(engine(), "fiore", 1);
-    engine().playSound(kRunSound);
+    engine().playSound(core::sound::kPipeRun);
     if (eng::Actor* tube = actor()) tube->setAnimation("1");
     after(kRunMs, [this] {
         if (eng::Actor* tube = actor()) tube->setAnimation("0");

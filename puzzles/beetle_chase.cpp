@@ -1,14 +1,14 @@
 #include "puzzles/beetle_chase.h"
 
+#include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kSpot = 996;
-constexpr int kHop = 1025;
 constexpr double kFadeSec = 0.2;
 constexpr double kHopMs = 200;
 const char* const kBeetle = "scarared";  // objMap key and item key alike
@@ -20,7 +20,7 @@ void ScaraB::init() {
     current = 1;
     a->setOpacity(0);
     // Caught on an earlier visit: gone for good.
-    if (keyIs(engine(), kBeetle, eng::Value("0"))) {
+    if (core::keyIs(engine(), kBeetle, eng::Value("0"))) {
         scene().recycle(self());
         return;
     }
@@ -28,15 +28,13 @@ void ScaraB::init() {
         visible = true;
         a->setOpacity(1);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ScaraB::press() {
     eng::Actor* a = actor();
-    if (!a || !nothingSelected(engine()) || !visible.boolean()) return;
-    engine().playSound(kHop);
+    if (!a || !core::handsFree(engine()) || !visible.boolean()) return;
+    engine().playSound(core::sound::kHop);
     visible = false;
     current = current.number() + 1;
     a->fadeTo(0, kFadeSec);
@@ -49,7 +47,7 @@ void ScaraB::press() {
         }
     });
     if (eng::looseEq(num, eng::Value(4))) {
-        setKey(engine(), kBeetle, eng::Value(0));
+        core::setObjMapEntry(engine(), kBeetle, eng::Value(0));
         core::giveItem(engine(), kBeetle);
         for (const eng::ActorRef& ref : scene().actorsOfType(kSpot)) scene().recycle(ref);
     }

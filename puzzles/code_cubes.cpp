@@ -1,13 +1,13 @@
 #include "puzzles/code_cubes.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kCube = 924, kDoor = 21;
-constexpr int kClick = 380, kSuccess = 467, kLock = 69;
 constexpr double kOpenMs = 600;
 const char* const kKey = "cubecode";
 const char* const kDoorId = "portasalaMusica";
@@ -32,16 +32,14 @@ void CubecodeB::init() {
     eng::Actor* a = actor();
     if (!a) return;
     // Solved on an earlier visit: gone for good.
-    if (keyIs(engine(), kKey, eng::Value(0))) {
+    if (core::keyIs(engine(), kKey, eng::Value(0))) {
         scene().recycle(self());
         return;
     }
-    if (keyIs(engine(), kKey, eng::Value(1))) {
+    if (core::keyIs(engine(), kKey, eng::Value(1))) {
         if (const char* face = startFace(num)) a->setAnimation(face);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void CubecodeB::press() {
@@ -51,7 +49,7 @@ void CubecodeB::press() {
     double face = eng::leadingNumber(a->animation()) + 1;
     if (face == 13) face = 1;
     a->setAnimation(eng::numberText(face));
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
 
     int atCode = 0;
     for (const eng::ActorRef& ref : scene().actorsOfType(kCube)) {
@@ -64,17 +62,17 @@ void CubecodeB::press() {
     if (atCode != 3) return;
 
     abi = false;
-    engine().playSound(kSuccess);
+    engine().playSound(core::sound::kChime);
     after(kOpenMs, [this] { openDoor(); });
 }
 
 void CubecodeB::openDoor() {
-    engine().playSound(kLock);
-    setKey(engine(), kKey, eng::Value(0));
+    engine().playSound(core::sound::kKey);
+    core::setObjMapEntry(engine(), kKey, eng::Value(0));
     for (const eng::ActorRef& ref : scene().actorsOfType(kDoor)) {
         eng::Actor* door = ref.get();
         if (!door || door->getAttribute("portaB", "type").text() != kDoorId) continue;
-        setKey(engine(), kDoorId, eng::Value("a"));
+        core::setObjMapEntry(engine(), kDoorId, eng::Value("a"));
         door->setAnimation(eng::textSub(door->animation(), 0, 1) + "a");
         TOremove = kNote;
         runEvent("remove");

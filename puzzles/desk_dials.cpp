@@ -2,15 +2,15 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kDial = 895;
 constexpr int kOffice = 85;
-constexpr int kClick = 380, kSuccess = 467;
 constexpr double kStep = 45;
 constexpr double kBackMs = 300;
 constexpr double kMaxIndex = 1000;
@@ -26,9 +26,7 @@ void RotanteSCRIV::init() {
     if (eng::Actor* a = actor()) {
         for (int i = 0; i < 3; ++i) a->turnBy(kStep);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 eng::Actor* RotanteSCRIV::firstDial() const {
@@ -41,10 +39,10 @@ eng::Actor* RotanteSCRIV::firstDial() const {
 
 void RotanteSCRIV::press() {
     eng::Actor* a = actor();
-    if (!a || !keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
-    engine().playSound(kClick);
+    if (!a || !core::keyIs(engine(), kKey, eng::Value(2)) || !abi.boolean()) return;
+    engine().playSound(core::sound::kClick);
     // With an item selected or a close-up open the dial stays, but its angle is still recorded.
-    if (nothingSelected(engine())) {
+    if (core::handsFree(engine())) {
         a->turnBy(kStep);
         if (eng::roundHalfUp(a->angle()) == 360) a->setAngle(0);
     }
@@ -60,7 +58,7 @@ void RotanteSCRIV::press() {
 }
 
 void RotanteSCRIV::check() {
-    if (!keyIs(engine(), kKey, eng::Value(2))) return;
+    if (!core::keyIs(engine(), kKey, eng::Value(2))) return;
     std::string joined;
     if (eng::ListPtr entries = codeL.list()) {
         for (const eng::Value& entry : *entries) joined += entry.text();
@@ -71,10 +69,10 @@ void RotanteSCRIV::check() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kDial)) {
         if (eng::Actor* dial = ref.get()) dial->setAttribute("rotanteSCRIV", "abi", false);
     }
-    engine().playSound(kSuccess);
-    setKey(engine(), kKey, eng::Value(1));
+    engine().playSound(core::sound::kChime);
+    core::setObjMapEntry(engine(), kKey, eng::Value(1));
     useUp(kClue);
-    after(kBackMs, [this] { switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
 }
 
 }  // namespace puzzles

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kLockRoom = 104, kBoysRoom = 95;
-constexpr int kClick = 380, kSuccess = 467, kMechanism = 736;
 constexpr int kCodeFont = 609;
 constexpr double kOpenLookMs = 250;
 constexpr double kBackMs = 500;
@@ -42,34 +42,32 @@ void ScrivaTollardB::init() {
         after(kOpenLookMs, [this] {
             eng::Actor* desk = actor();
             if (!desk) return;
-            engine().playSound(kSuccess);
+            engine().playSound(core::sound::kChime);
             desk->setAnimation(core::objMapEntry(engine(), kKey).text());
             // The desk has three pictures for four states and none named "3": the open drawer
             // with the ornament stands in for it.
             if (desk->animation() != "3") desk->setAnimation("2");
-            setKey(engine(), kKey, eng::Value(2));
+            core::setObjMapEntry(engine(), kKey, eng::Value(2));
         });
     } else {
         a->setAnimation(key);
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ScrivaTollardB::press() {
     eng::Actor* a = actor();
-    if (!a || !nothingSelected(engine())) return;
+    if (!a || !core::handsFree(engine())) return;
     const double fx = engine().pointerX(), fy = engine().pointerY();
     const double x = a->x(), y = a->y();
     // The two areas overlap; the key decides which one acts.
     if (strictlyInside(fx, fy, x + 153, x + 258, y + 27, y + 45) &&
         core::objMapEntry(engine(), kKey).text() == "1") {
-        switchWithFades(engine(), kLockRoom);
+        core::switchWithFades(engine(), kLockRoom);
     }
     if (strictlyInside(fx, fy, x + 113, x + 173, y + 26, y + 60) &&
         core::objMapEntry(engine(), kKey).text() == "2") {
-        setKey(engine(), kKey, eng::Value(0));
+        core::setObjMapEntry(engine(), kKey, eng::Value(0));
         a->setAnimation("0");
         core::giveItem(engine(), kOrnament);
     }
@@ -102,8 +100,9 @@ void SceneEvents_104::init() {
     letters = eng::Value::newList(std::move(filled));
 
     for (int i = 0; i < 4; ++i) {
-        onRegion(i, [this, i](int state) {
-            if (state != 3 || !abi.boolean() || !nothingSelected(engine())) return;
+        onRegion(i, [this, i](eng::MouseState state) {
+            if (state != eng::MouseState::Pressed || !abi.boolean() || !core::handsFree(engine()))
+                return;
             eng::Value& index = wheel(i);
             index = index.number() + 1;
             if (index.number() > kLastIndex) index = 0;
@@ -117,16 +116,16 @@ void SceneEvents_104::init() {
 }
 
 void SceneEvents_104::check() {
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     std::string shown;
     for (int i = 0; i < 4; ++i) shown += letterOf(i);
     code = shown;
     if (shown != kWord) return;
-    engine().playSound(kMechanism);
+    engine().playSound(core::sound::kMechanism);
     abi = false;
     after(kBackMs, [this] {
-        setKey(engine(), kKey, eng::Value(3));
-        switchWithFades(engine(), kBoysRoom);
+        core::setObjMapEntry(engine(), kKey, eng::Value(3));
+        core::switchWithFades(engine(), kBoysRoom);
     });
 }
 

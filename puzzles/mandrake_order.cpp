@@ -1,13 +1,13 @@
 #include "puzzles/mandrake_order.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kMandrake = 986, kHatch = 1007;
-constexpr int kKnock = 385, kSting = 639;
 constexpr double kDip = 5;
 constexpr double kDipMs = 100;
 constexpr double kFoldSec = 0.2;
@@ -17,19 +17,17 @@ const char* const kOrder = "241341";
 
 void MandragoreB::init() {
     if (eng::Actor* a = actor()) a->setAnimation(anim.text());
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void MandragoreB::press() {
     eng::Actor* a = actor();
-    if (!a || !keyIs(engine(), "sportSpecchio", eng::Value("1")) ||
-        !keyIs(engine(), "gancio", eng::Value(0)) || !nothingSelected(engine()) ||
+    if (!a || !core::keyIs(engine(), "sportSpecchio", eng::Value("1")) ||
+        !core::keyIs(engine(), "gancio", eng::Value(0)) || !core::handsFree(engine()) ||
         !clickABI.boolean()) {
         return;
     }
-    engine().playSound(kKnock);
+    engine().playSound(core::sound::kKnock);
     clickABI = false;
     a->moveBy(0, kDip);
 
@@ -39,8 +37,8 @@ void MandragoreB::press() {
         if (eng::Actor* m = ref.get()) m->setAttribute("mandragoreB", "code", latest);
     }
     if (latest == kOrder) {
-        engine().playSound(kSting);
-        setKey(engine(), "sportSpecchio", eng::Value(0));
+        engine().playSound(core::sound::kSting);
+        core::setObjMapEntry(engine(), "sportSpecchio", eng::Value(0));
         for (const eng::ActorRef& ref : scene().actorsOfType(kHatch)) {
             if (eng::Actor* hatch = ref.get()) hatch->growTo(1, 0, kFoldSec);
         }

@@ -1,11 +1,11 @@
 #include "puzzles/mirror_burst.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
-constexpr int kBurstSound = 871;
 constexpr double kDarkMs = 200, kFadeMs = 800;
 constexpr double kFadeSec = kFadeMs / 1000;
 }  // namespace
@@ -14,7 +14,7 @@ void ActorEvents_342::init() {
     eng::Actor* a = actor();
     if (!a) return;
     a->keepActiveOffScreen = true;
-    engine().playSound(kBurstSound);
+    engine().playSound(core::sound::kBurst);
     a->setOpacity(0);
     after(kDarkMs, [this] {
         eng::Actor* burst = actor();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/game_state.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -37,13 +37,13 @@ void TastoSpecchioB::init() {
                                                  layerOf(id), kPictureX, kPictureY));
     a->setY(STX.number() + (Distance.number() - 1));
 
-    onMouse([this](int state) {
+    onPress([this] {
         eng::Actor* me = actor();
-        if (state != 3 || !me || !nothingSelected(engine())) return;
+        if (!me || !core::handsFree(engine())) return;
         D = me->y() - engine().pointerY();
         follow = true;
     });
-    onRelease([this] {
+    onReleaseAnywhere([this] {
         if (follow.boolean()) follow = false;
     });
     onFrame([this] { frame(); });
@@ -77,9 +77,9 @@ void TastoSpecchioB::frame() {
 // Runs once for every slider still moving when the last one comes into place: each burst
 // plays and fades with the others, and the engine keeps only the first switch request.
 void TastoSpecchioB::fin() {
-    setKey(engine(), "specchio", eng::Value(1));
+    core::setObjMapEntry(engine(), "specchio", eng::Value(1));
     scene().createActor(kBurst, 0, 0, eng::Place::Front);
-    after(kBackMs, [this] { switchWithFades(engine(), kCellar); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kCellar); });
 }
 
 }  // namespace puzzles

@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kMusicRoom = 90;    // salaMusica
 constexpr int kSiblingRoom = 75;  // a sibling episode's room, not in this build
-constexpr int kSuccess = 467;
-constexpr int kNotes[] = {862, 863, 864};  // by `ran` 1, 2, 3
+constexpr int kNotes[] = {core::sound::kNote1, core::sound::kNote2,
+                          core::sound::kNote3};  // by `ran` 1, 2, 3
 constexpr double kLookMs = 150, kSuccessMs = 300, kSwitchMs = 500;
 const char* const kPressed = "Animation 0";
 const char* const kReleased = "Animation 1";
@@ -20,14 +21,12 @@ const char* const kReleased = "Animation 1";
 void OmbraTastoB::init() {
     // The key sounds the same on every press until the scene is entered again.
     ran = engine().randomInt(1, 3);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // Under a close-up, a text or a selection the keys do nothing, not even sound.
 void OmbraTastoB::press() {
-    if (!nothingSelected(engine())) return;
+    if (!core::handsFree(engine())) return;
     if (abi.boolean()) {
         if (eng::Actor* a = actor()) a->setAnimation(kPressed);
         code = code.text() + input.text();
@@ -50,17 +49,17 @@ void OmbraTastoB::check() {
         if (eng::Actor* key = ref.get()) key->setAttribute("ombraTastoB", "code", code);
 
     if (piano && played == "36358") {
-        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;
-        setKey(engine(), "pianoforte", eng::Value(1));
+        core::setObjMapEntry(engine(), "pianoforte", eng::Value(1));
         useUp("seqPiano");
         game("SELEZ") = "z";
-        after(kSwitchMs, [this] { switchWithFades(engine(), kMusicRoom); });
+        after(kSwitchMs, [this] { core::switchWithFades(engine(), kMusicRoom); });
     } else if (!piano && played == "1342") {
-        after(kSuccessMs, [this] { engine().playSound(kSuccess); });
+        after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;
-        setKey(engine(), "piano2", eng::Value(1));
-        after(kSwitchMs, [this] { switchWithFades(engine(), kSiblingRoom); });
+        core::setObjMapEntry(engine(), "piano2", eng::Value(1));
+        after(kSwitchMs, [this] { core::switchWithFades(engine(), kSiblingRoom); });
     }
 }
 

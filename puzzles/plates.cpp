@@ -1,7 +1,8 @@
 #include "puzzles/plates.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
@@ -9,7 +10,6 @@ namespace {
 constexpr int kPlate = 937;
 constexpr int kSiblingDial = 680, kSiblingPanel = 694;
 constexpr int kKitchen = 93;  // cucinaSCENE
-constexpr int kClick = 380, kSuccess = 467;
 constexpr double kStep = 45;
 constexpr double kOpenMs = 400, kSiblingOpenMs = 500;
 const char* const kPlates = "piatti";
@@ -33,17 +33,15 @@ void RotanteB::init() {
     // Entry 0 is never written; entries 1 to 4 stay "a" until their plate is released.
     if (eng::looseEq(num, eng::Value(1)))
         codeL = eng::Value::newList(eng::List(5, eng::Value("a")));
-    onMouse([this](int state) {
-        if (state == 5) release();
-    });
+    onRelease([this] { release(); });
 }
 
 // A release with an item selected still records the plate's angle as it stands.
 void RotanteB::release() {
     eng::Actor* a = actor();
     if (!a || !abi.boolean()) return;
-    engine().playSound(kClick);
-    if (nothingSelected(engine())) {
+    engine().playSound(core::sound::kClick);
+    if (core::handsFree(engine())) {
         a->turnBy(kStep);
         if (wholeDegrees(*a) == 360) a->setAngle(0);
     }
@@ -66,16 +64,16 @@ void RotanteB::check() {
         if (text != "a22531545315") return;
         lockAll(scene(), kPlate);
         after(kOpenMs, [this] {
-            engine().playSound(kSuccess);
-            setKey(engine(), "portelloCucina", eng::Value(1));
-            switchWithFades(engine(), kKitchen);
+            engine().playSound(core::sound::kChime);
+            core::setObjMapEntry(engine(), "portelloCucina", eng::Value(1));
+            core::switchWithFades(engine(), kKitchen);
         });
     } else {
         if (text != "a9018090270") return;
         lockAll(scene(), kSiblingDial);
         after(kSiblingOpenMs, [this] {
-            engine().playSound(kSuccess);
-            setKey(engine(), "pannello", eng::Value(0));
+            engine().playSound(core::sound::kChime);
+            core::setObjMapEntry(engine(), "pannello", eng::Value(0));
             for (int type : {kSiblingPanel, kSiblingDial})
                 for (const eng::ActorRef& ref : scene().actorsOfType(type)) scene().recycle(ref);
         });

@@ -1,15 +1,15 @@
 #include "puzzles/swap_puzzles.h"
 
+#include "core/game_state.h"
 #include "core/item_use.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kCards = 899, kTiles = 943;
 constexpr int kOffice = 85, kCorridor = 89;
-constexpr int kClick = 380, kSuccess = 467, kMechanism = 736;
 constexpr double kBackMs = 400;
 constexpr double kTintStrength = 0.75;
 const plat::Color kRed{255, 0, 0, 255};
@@ -60,9 +60,7 @@ void SwapPiece::init() {
     me = self();
     if (eng::Actor* a = actor()) a->setAnimation(dado.text());
     onStart();
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 std::vector<eng::Actor*> SwapPiece::pieces() const {
@@ -76,11 +74,11 @@ std::vector<eng::Actor*> SwapPiece::pieces() const {
 void SwapPiece::press() {
     const Rules& r = rules();
     eng::Actor* piece = actor();
-    if (!piece || !keyIs(engine(), r.key, eng::Value(2)) || !nothingSelected(engine()) ||
+    if (!piece || !core::keyIs(engine(), r.key, eng::Value(2)) || !core::handsFree(engine()) ||
         !abi.boolean()) {
         return;
     }
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
 
     if (!ready.boolean() && !sel.boolean()) {
         // Select.
@@ -157,13 +155,13 @@ bool SwitchBdei::inPlace(eng::Actor& piece) const {
 }
 
 void SwitchBdei::succeed() {
-    engine().playSound(kMechanism);
-    setKey(engine(), "sportDEI", eng::Value(1));
+    engine().playSound(core::sound::kMechanism);
+    core::setObjMapEntry(engine(), "sportDEI", eng::Value(1));
     TOremove = "indizioDEI";
     runEvent("remove");
     game("SELEZ") = "z";
     abi = false;
-    after(kBackMs, [this] { switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
 }
 
 // ---------------------------------------------------------------- the corridor tiles
@@ -199,10 +197,10 @@ bool SwitchBcorr::inPlace(eng::Actor& piece) const {
 }
 
 void SwitchBcorr::succeed() {
-    engine().playSound(kSuccess);
-    setKey(engine(), "PUZcorr2SPORT", eng::Value(1));
+    engine().playSound(core::sound::kChime);
+    core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(1));
     abi = false;
-    after(kBackMs, [this] { switchWithFades(engine(), kCorridor); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), kCorridor); });
 }
 
 }  // namespace puzzles

@@ -2,21 +2,20 @@
 
 #include <array>
 
+#include "core/game_state.h"
+#include "core/plot_states.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kBoysRoom = 95;  // stanzaTollard
-constexpr int kClick = 380;
 constexpr double kLockMs = 700, kReplyMs = 500, kDrawMs = 700, kBoyWonMs = 500;
 constexpr long kCentre = 4;
-const char* const kKey = "tollard";
 const char* const kEmpty = "v";
 const char* const kFather = "p";
 const char* const kBoy = "c";
-constexpr int kFatherWon = 4, kBoyWon = 5, kDraw = 6;
 
 // The eight lines, always walked in this order.
 constexpr std::array<std::array<long, 3>, 8> kLines = {{
@@ -63,9 +62,7 @@ TictactoeB::TictactoeB() {
 void TictactoeB::init() {
     campoLIST = fresh(9, kEmpty);
     checkLIST = fresh(3, kEmpty);
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
     onFrame([this] { frame(); });
 }
 
@@ -100,9 +97,9 @@ void TictactoeB::lockAll(bool accept) {
         if (eng::Actor* cell = ref.get()) cell->setAttribute("tictactoeB", "ABIABI", accept);
 }
 
-void TictactoeB::finish(int result) {
-    setKey(engine(), kKey, eng::Value(result));
-    switchWithFades(engine(), kBoysRoom);
+void TictactoeB::finish(core::BoyPlot result) {
+    core::setBoyPlot(engine(), result);
+    core::switchWithFades(engine(), kBoysRoom);
 }
 
 // ---- The father's turn
@@ -115,7 +112,7 @@ void TictactoeB::press() {
     lockAll(false);
     after(kLockMs, [this] { lockAll(true); });
     if (!clickABI.boolean() || a->animation() != kEmpty) return;
-    engine().playSound(kClick);
+    engine().playSound(core::sound::kClick);
     a->setAnimation(kFather);
     eng::listSet(campoLIST.list(), long(pos.number()), eng::Value(kFather));
     handOn();
@@ -135,7 +132,7 @@ void TictactoeB::fatherWinTest(int line) {
     checkLIST = eng::Value::newList(std::move(scratch));
     counter = count;
     if (count > 2) {
-        finish(kFatherWon);
+        finish(core::BoyPlot::FatherWin);
         return;
     }
     runEvent(line < 8 ? numbered("checkPlayerWIN", line + 1) : std::string("checkPARI"));
@@ -150,10 +147,10 @@ void TictactoeB::drawTest() {
     if (empty >= 1) {
         after(kReplyMs, [this] {
             runEvent("guarda");
-            engine().playSound(kClick);
+            engine().playSound(core::sound::kClick);
         });
     } else {
-        after(kDrawMs, [this] { finish(kDraw); });
+        after(kDrawMs, [this] { finish(core::BoyPlot::Draw); });
     }
 }
 
@@ -272,7 +269,7 @@ void TictactoeB::freeMove() {
 void TictactoeB::frame() {
     if (clickABI.boolean() || !goABI.boolean()) return;
     goABI = false;
-    after(kBoyWonMs, [this] { finish(kBoyWon); });
+    after(kBoyWonMs, [this] { finish(core::BoyPlot::BoyWin); });
 }
 
 }  // namespace puzzles

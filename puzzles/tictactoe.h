@@ -9,6 +9,7 @@
 // before the way back to the boy's room. A press locks every cell for 700 ms.
 #include <string>
 
+#include "core/plot_states.h"
 #include "engine/script.h"
 
 namespace puzzles {
@@ -47,7 +48,7 @@ class TictactoeB : public eng::Script {
     void handOn();
     void show();
     void lockAll(bool accept);
-    void finish(int result);
+    void finish(core::BoyPlot result);
 };
 
 }  // namespace puzzles

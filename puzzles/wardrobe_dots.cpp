@@ -1,13 +1,13 @@
 #include "puzzles/wardrobe_dots.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "puzzles/puzzle_progress.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kDot = 988, kWardrobe = 990;
-constexpr int kClick = 380, kCabinet = 379;
 constexpr double kOpenMs = 500;
 const char* const kKey = "armadioAP";
 
@@ -27,19 +27,17 @@ bool ArDOTB::inIntro() const {
 }
 
 void ArDOTB::init() {
-    if (!inIntro() && keyIs(engine(), kKey, eng::Value(0))) {
+    if (!inIntro() && core::keyIs(engine(), kKey, eng::Value(0))) {
         scene().recycle(self());
         return;
     }
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void ArDOTB::press() {
     eng::Actor* a = actor();
-    if (!a || inIntro() || !nothingSelected(engine())) return;
-    engine().playSound(kClick);
+    if (!a || inIntro() || !core::handsFree(engine())) return;
+    engine().playSound(core::sound::kClick);
     a->setAnimation(a->animation() == "up" ? "do" : "up");
 
     int right = 0;
@@ -53,9 +51,9 @@ void ArDOTB::press() {
     if (right != 12) return;
 
     // Nothing tests the open wardrobe: presses in the next 500 ms still flip and click.
-    setKey(engine(), kKey, eng::Value(0));
+    core::setObjMapEntry(engine(), kKey, eng::Value(0));
     after(kOpenMs, [this] {
-        engine().playSound(kCabinet);
+        engine().playSound(core::sound::kFurniture);
         for (const eng::ActorRef& ref : scene().actorsOfType(kWardrobe)) {
             if (eng::Actor* w = ref.get()) w->setOpacity(1);
         }

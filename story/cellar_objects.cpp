@@ -1,7 +1,8 @@
 #include "story/cellar_objects.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -11,10 +12,6 @@ constexpr int kPanel = 950;
 constexpr int kShard = 984;
 constexpr int kDrop = 1026;
 constexpr int kMirrorSliders = 99;  // specchioPUZZLE
-constexpr int kKnifeSound = 656;
-constexpr int kDropSound = 746;
-constexpr int kMechanismSound = 736;
-constexpr int kBreakSound = 1020;
 
 // Drops leave the hook's tip straight down at 18 units (180 px a second).
 constexpr double kDropDx = 53, kDropDy = 214;
@@ -50,38 +47,36 @@ void ActorEvents_948::init() {
     eng::Actor* hook = actor();
     if (!hook) return;
     hook->keepActiveOffScreen = true;
-    if (stateIs(engine(), "gancio", 0)) {
+    if (core::keyIs(engine(), "gancio", 0)) {
         scene().recycle(self());
         return;
     }
-    hook->setAnimation(stateLook(engine(), "gancio"));
+    hook->setAnimation(core::keyText(engine(), "gancio"));
     // Entered while the cut mandrake drips: it drips again.
-    if (stateIs(engine(), "gancio", 1)) runEvent("gocciola");
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    if (core::keyIs(engine(), "gancio", 1)) runEvent("gocciola");
+    onPress([this] { press(); });
 }
 
 // The knife test comes first and needs the mandrake hung, so one press does at most one step.
 void ActorEvents_948::press() {
-    if (stateIs(engine(), "gancio", 2) && core::holds(engine(), "coltelloCucina")) {
-        engine().playSound(kKnifeSound);
+    if (core::keyIs(engine(), "gancio", 2) && core::holds(engine(), "coltelloCucina")) {
+        engine().playSound(core::sound::kCut);
         useUp("coltelloCucina");
         game("SELEZ") = "z";
-        setState(engine(), "gancio", eng::Value(1));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(1));
         runEvent("gocciola");
     }
-    if (stateIs(engine(), "gancio", 3) && core::holds(engine(), "mandrake")) {
+    if (core::keyIs(engine(), "gancio", 3) && core::holds(engine(), "mandrake")) {
         useUp("mandrake");
         game("SELEZ") = "z";
-        setState(engine(), "gancio", eng::Value(2));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(2));
     }
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "gancio"));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "gancio"));
 }
 
 // A drop already on its way when the key turns 0 still falls; the cycle after it stops.
 void ActorEvents_948::drip() {
-    if (!(stateNumber(engine(), "gancio") > 0)) return;
+    if (!(core::keyNumber(engine(), "gancio") > 0)) return;
     after(kDropDelayMs, [this] {
         eng::Actor* hook = actor();
         if (!hook) return;
@@ -116,7 +111,7 @@ void ActorEvents_958::takeDrop(eng::Actor& drop) {
     eng::Actor* pool = actor();
     if (!pool) return;
     if (abi.boolean() && dim.number() < kPoolFull) {
-        engine().playSound(kDropSound);
+        engine().playSound(core::sound::kDrop);
         scene().recycle(drop);
         pool->fadeTo(1, kPoolTweenSec);
         dim = dim.number() + kPoolStep;
@@ -126,7 +121,7 @@ void ActorEvents_958::takeDrop(eng::Actor& drop) {
         dim = kPoolFull;
         pool->growTo(1, 1, kPoolTweenSec);
         abi = false;
-        setState(engine(), "gancio", eng::Value(0));
+        core::setObjMapEntry(engine(), "gancio", eng::Value(0));
         runEvent("su");
     } else {
         scene().recycle(drop);
@@ -142,7 +137,7 @@ void ActorEvents_958::raiseHook() {
             eng::Actor* hook = ref.get();
             if (!hook) continue;
             hook->setVelocity(0, 0);
-            engine().playSound(kMechanismSound);
+            engine().playSound(core::sound::kMechanism);
             for (const eng::ActorRef& panel : scene().actorsOfType(kPanel))
                 if (eng::Actor* p = panel.get()) p->growTo(1, 0, kPanelFoldSec);
         }
@@ -152,11 +147,11 @@ void ActorEvents_958::raiseHook() {
 // ---------------------------------------------------------------- panel and mirror hatch
 
 void ActorEvents_950::init() {
-    if (stateIs(engine(), "gancio", 0)) scene().recycle(self());
+    if (core::keyIs(engine(), "gancio", 0)) scene().recycle(self());
 }
 
 void ActorEvents_1007::init() {
-    if (stateIs(engine(), "sportSpecchio", 0)) scene().recycle(self());
+    if (core::keyIs(engine(), "sportSpecchio", 0)) scene().recycle(self());
 }
 
 // ---------------------------------------------------------------- mirror and shards
@@ -168,20 +163,20 @@ ActorEvents_952::ActorEvents_952() {
 void ActorEvents_952::init() {
     eng::Actor* mirror = actor();
     if (!mirror) return;
-    if (stateIs(engine(), "specchio", 0)) {
+    if (core::keyIs(engine(), "specchio", 0)) {
         scene().recycle(self());
         return;
     }
-    mirror->setAnimation(stateLook(engine(), "specchio"));
-    if (stateIs(engine(), "specchio", 1)) {
-        setState(engine(), "specchio", eng::Value(0));
+    mirror->setAnimation(core::keyText(engine(), "specchio"));
+    if (core::keyIs(engine(), "specchio", 1)) {
+        core::setObjMapEntry(engine(), "specchio", eng::Value(0));
         after(kBreakDelayMs, [this] { shatter(); });
     }
     // No test of the selection: it leads into its close-up with an item selected too.
-    onMouse([this](int state) {
-        if (state == 3 && stateIs(engine(), "sportSpecchio", 0) &&
-            stateIs(engine(), "specchio", 2) && stateIs(engine(), "gancio", 0))
-            switchWithFades(engine(), kMirrorSliders);
+    onPress([this] {
+        if (core::keyIs(engine(), "sportSpecchio", 0) && core::keyIs(engine(), "specchio", 2) &&
+            core::keyIs(engine(), "gancio", 0))
+            core::switchWithFades(engine(), kMirrorSliders);
     });
 }
 
@@ -189,7 +184,7 @@ void ActorEvents_952::init() {
 void ActorEvents_952::shatter() {
     eng::Actor* mirror = actor();
     if (!mirror) return;
-    engine().playSound(kBreakSound);
+    engine().playSound(core::sound::kShatter);
     for (int k = 0; k < kShards; ++k) {
         ran = engine().randomInt(kShardMinPercent, kShardMaxPercent);
         eng::ActorRef shard =

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/sounds.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "story/story_text.h"
 
 namespace story {
 
 namespace {
-constexpr int kSting = 639;
 constexpr int kMenu = 10;
 constexpr double kFadeSec = 0.2;
 
@@ -32,7 +32,7 @@ void drawCentred(eng::Graphics& g, const std::string& text, double top) {
 }  // namespace
 
 void SceneEvents_66::init() {
-    engine().playSound(kSting);
+    engine().playSound(core::sound::kSting);
     op = 100;
     after(100, [this] { readLines(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
@@ -52,16 +52,16 @@ void SceneEvents_66::readLines() {
     } else if (episodeIs(quenmar, "amorquel")) {
         riga = 13, riga1 = 14;
     }
-    readStoryRows(engine(), testoL);
-    testo = storyRow(testoL, long(riga.number()));
-    testo1 = storyRow(testoL, long(riga1.number()));
-    if (third) testo2 = storyRow(testoL, long(riga2.number()));
+    core::readStoryRows(engine(), testoL);
+    testo = core::drawableRow(testoL, long(riga.number()));
+    testo1 = core::drawableRow(testoL, long(riga1.number()));
+    if (third) testo2 = core::drawableRow(testoL, long(riga2.number()));
 }
 
 void SceneEvents_66::draw(eng::Graphics& g) {
     if (op.number() < 100) op = op.number() + 1;
     g.toScreen();
-    g.setFont(fontFor(Voice::Frame, game("LENGUAGE")));
+    g.setFont(core::fontFor(core::Voice::Frame, game("LENGUAGE")));
     g.setOpacity(op.number() / 100);
     if (threeLines(engine())) {
         drawCentred(g, testo.text(), 100);

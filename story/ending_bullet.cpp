@@ -1,5 +1,6 @@
 #include "story/ending_bullet.h"
 
+#include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
@@ -16,7 +17,7 @@ void ActorEvents_1016::init() {
 void ActorEvents_1016::frame() {
     eng::Actor* bullet = actor();
     if (!bullet || !(bullet->x() < kBurstX)) return;
-    engine().playSound(kBurstSound);
+    engine().playSound(core::sound::kShot);
     const double x = bullet->x(), y = bullet->y();
     for (int i = 0; i < kShards; ++i) {
         eng::ActorRef ref = scene().createActor(kShard, x, y, eng::Place::Front);

@@ -13,7 +13,6 @@ class ActorEvents_1016 : public eng::Script {
     static constexpr double kBurstX = 230;
     static constexpr int kShard = 1030;
     static constexpr int kShards = 4;
-    static constexpr int kBurstSound = 876;
 
   private:
     void frame();

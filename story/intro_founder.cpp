@@ -1,7 +1,8 @@
 #include "story/intro_founder.h"
 
+#include "core/game_state.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
-#include "story/story_text.h"
 
 namespace story {
 
@@ -11,7 +12,7 @@ constexpr double kFadeInSec = 2;
 constexpr double kLeaveMs = 200;
 constexpr int kMurderRoomCopy = 107;  // stanzaOmicidioINTRO
 constexpr long kHouseRow = 2;
-constexpr TextBox kBox{256, 32, 384};
+constexpr core::TextBox kBox{256, 32, 384};
 }  // namespace
 
 void ActorEvents_1012::init() {
@@ -25,7 +26,7 @@ void ActorEvents_1012::init() {
 }
 
 void ActorEvents_1012::write() {
-    tellRow(scene(), long(riga.number()), kBox, Voice::Narration, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Narration, testoL, testo, FONT);
 }
 
 // 1 is tested before 0 is changed, so the tap that shows the row does not also leave; every
@@ -33,11 +34,8 @@ void ActorEvents_1012::write() {
 void ActorEvents_1012::tap() {
     if (!abi.boolean()) return;
     if (eng::looseEq(step, eng::Value(1))) {
-        hideText(scene());
-        after(kLeaveMs, [this] {
-            const double fade = game("transiction").number();
-            engine().switchScene(kMurderRoomCopy, fade, fade);
-        });
+        core::hideText(scene());
+        after(kLeaveMs, [this] { core::switchWithFades(engine(), kMurderRoomCopy); });
     }
     if (eng::looseEq(step, eng::Value(0))) {
         step = 1;

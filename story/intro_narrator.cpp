@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "core/game_state.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
-#include "story/story_text.h"
 
 namespace story {
 
 namespace {
 constexpr double kShowMs = 500;
 constexpr double kRuleMs = 3000;
-constexpr TextBox kNarrationBox{256, 32, 384};
-constexpr TextBox kDialogueBox{356, 32, 384};
+constexpr core::TextBox kNarrationBox{256, 32, 384};
+constexpr core::TextBox kDialogueBox{356, 32, 384};
 
 // An intro room copy: the row it tells, the count at which a tap leaves, and where to.
 struct IntroCopy {
@@ -38,7 +39,7 @@ const IntroCopy* introCopy(const std::string& sceneName) {
 void ActorEvents_1014::init() {
     if (eng::Actor* a = actor()) a->setOpacity(0);
     // Clears the "TEXT" that the previous copy left (its row was never hidden) 100 ms from now.
-    hideText(scene());
+    core::hideText(scene());
     after(kShowMs, [this] { start(); });
     onTap([this] { tap(); });
 }
@@ -55,15 +56,17 @@ void ActorEvents_1014::start() {
         return;
     }
     runEvent("write2");
-    after(kRuleMs, [this] { hideText(scene()); });
+    after(kRuleMs, [this] { core::hideText(scene()); });
 }
 
 void ActorEvents_1014::write() {
-    tellRow(scene(), long(riga.number()), kNarrationBox, Voice::Narration, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kNarrationBox, core::Voice::Narration, testoL,
+                  testo, FONT);
 }
 
 void ActorEvents_1014::write2() {
-    tellRow(scene(), long(riga.number()), kDialogueBox, Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kDialogueBox, core::Voice::Dialogue, testoL, testo,
+                  FONT);
 }
 
 // The row stays shown until the scene goes; taps past the mark raise the count and do nothing.
@@ -73,8 +76,7 @@ void ActorEvents_1014::tap() {
     if (!copy) return;
     riga = riga.number() + 1;
     if (eng::looseEq(riga, eng::Value(double(copy->leaveAt)))) {
-        const double fade = game("transiction").number();
-        engine().switchScene(copy->next, fade, fade);
+        core::switchWithFades(engine(), copy->next);
     }
 }
 

@@ -1,13 +1,12 @@
 #include "story/kitchen_objects.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
 namespace {
-constexpr int kMechanismSound = 736;
-constexpr int kScrapeSound = 858;
 constexpr double kSettleMs = 500;
 // The hatch rises at 80 px a second for half a second, from 89 to about 50, where every later
 // visit puts it at once.
@@ -22,13 +21,13 @@ constexpr double kManholeOpenScale = 0.8;
 }  // namespace
 
 void ActorEvents_927::init() {
-    if (stateIs(engine(), "portelloCucina", 0)) {
+    if (core::keyIs(engine(), "portelloCucina", 0)) {
         if (eng::Actor* a = actor()) a->setY(kHatchOpenY);
-    } else if (stateIs(engine(), "portelloCucina", 1)) {
+    } else if (core::keyIs(engine(), "portelloCucina", 1)) {
         after(kSettleMs, [this] {
-            setState(engine(), "portelloCucina", eng::Value(0));
+            core::setObjMapEntry(engine(), "portelloCucina", eng::Value(0));
             if (eng::Actor* a = actor()) a->setVelocity(0, kHatchRiseSpeed);
-            engine().playSound(kMechanismSound);
+            engine().playSound(core::sound::kMechanism);
             after(kHatchRiseMs, [this] {
                 if (eng::Actor* a = actor()) a->setVelocity(0, 0);
             });
@@ -37,20 +36,20 @@ void ActorEvents_927::init() {
 }
 
 void ActorEvents_929::init() {
-    if (stateIs(engine(), "tombino", 0)) {
+    if (core::keyIs(engine(), "tombino", 0)) {
         if (eng::Actor* a = actor()) {
             a->setY(kManholeOpenY);
             a->setScale(kManholeOpenScale, kManholeOpenScale);
         }
     }
-    onMouse([this](int state) {
-        if (state == 3 && core::holds(engine(), "piedePorco")) prise();
+    onPress([this] {
+        if (core::holds(engine(), "piedePorco")) prise();
     });
 }
 
 // In any state: the crowbar is used up at once, the key turns 0 only when the lid is up.
 void ActorEvents_929::prise() {
-    engine().playSound(kScrapeSound);
+    engine().playSound(core::sound::kScrape);
     useUp("piedePorco");
     game("SELEZ") = "z";
     if (eng::Actor* a = actor()) {
@@ -58,7 +57,7 @@ void ActorEvents_929::prise() {
         a->growTo(kManholeOpenScale, kManholeOpenScale, kManholeRiseMs / 1000);
     }
     after(kManholeRiseMs, [this] {
-        setState(engine(), "tombino", eng::Value(0));
+        core::setObjMapEntry(engine(), "tombino", eng::Value(0));
         if (eng::Actor* a = actor()) a->setVelocity(0, 0);
     });
 }

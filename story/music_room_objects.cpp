@@ -1,7 +1,8 @@
 #include "story/music_room_objects.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
@@ -10,14 +11,6 @@ constexpr int kSmallKey = 980;
 constexpr int kFireplace = 92;  // camino
 constexpr int kCellar = 98;     // cantinaSecret
 constexpr int kMusicRoom = 90;  // salaMusica
-constexpr int kDoorSound = 68;
-constexpr int kLockSound = 69;
-constexpr int kClickSound = 380;
-constexpr int kSuccessSound = 467;
-constexpr int kMooseSound = 638;
-constexpr int kStingSound = 639;
-constexpr int kMechanismSound = 736;
-constexpr int kCabinetSound = 379;
 constexpr double kSettleMs = 500;
 constexpr double kKeyCheckMs = 100;
 // The small key's pin: 33 px above its centre, in its own turned frame.
@@ -36,31 +29,31 @@ void releaseSmallKeys(eng::Scene& scene) {
 // ---------------------------------------------------------------- moose and small key
 
 void ActorEvents_911::init() {
-    if (eng::Actor* moose = actor()) moose->setAnimation(stateLook(engine(), "alce"));
+    if (eng::Actor* moose = actor()) moose->setAnimation(core::keyText(engine(), "alce"));
     after(kKeyCheckMs, [this] {
-        if (stateIs(engine(), "alce", 0) && stateIs(engine(), "chiavetta", 1))
+        if (core::keyIs(engine(), "alce", 0) && core::keyIs(engine(), "chiavetta", 1))
             releaseSmallKeys(scene());
     });
     // Left within 500 ms of the eye, the moose would stay at 1 for good (the eye is used up);
     // it finishes the step on the next visit instead.
-    if (stateIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
+    if (core::keyIs(engine(), "alce", 1)) after(kSettleMs, [this] { finish(); });
 
     // Any state: the moose takes the eye whenever it is selected.
-    onMouse([this](int state) {
-        if (state != 3 || !core::holds(engine(), "occhioAlce")) return;
-        engine().playSound(kLockSound);
+    onPress([this] {
+        if (!core::holds(engine(), "occhioAlce")) return;
+        engine().playSound(core::sound::kKey);
         useUp("occhioAlce");
         game("SELEZ") = "z";
-        engine().playSound(kClickSound);
-        setState(engine(), "alce", eng::Value(1));
+        engine().playSound(core::sound::kClick);
+        core::setObjMapEntry(engine(), "alce", eng::Value(1));
         if (eng::Actor* a = actor()) a->setAnimation("1");
         after(kSettleMs, [this] { finish(); });
     });
 }
 
 void ActorEvents_911::finish() {
-    engine().playSound(kMooseSound);
-    setState(engine(), "alce", eng::Value(0));
+    engine().playSound(core::sound::kRelease);
+    core::setObjMapEntry(engine(), "alce", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
     releaseSmallKeys(scene());
 }
@@ -76,12 +69,12 @@ void ActorEvents_980::init() {
 // ---------------------------------------------------------------- painting
 
 void ActorEvents_915::init() {
-    if (stateIs(engine(), "pianoforte", 0)) {
+    if (core::keyIs(engine(), "pianoforte", 0)) {
         scene().recycle(self());
-    } else if (stateIs(engine(), "pianoforte", 1)) {
+    } else if (core::keyIs(engine(), "pianoforte", 1)) {
         after(kSettleMs, [this] {
-            setState(engine(), "pianoforte", eng::Value(0));
-            engine().playSound(kStingSound);
+            core::setObjMapEntry(engine(), "pianoforte", eng::Value(0));
+            engine().playSound(core::sound::kSting);
             if (eng::Actor* a = actor()) a->fadeTo(0, 0.5);
         });
     }
@@ -90,20 +83,20 @@ void ActorEvents_915::init() {
 // ---------------------------------------------------------------- medallion and shutter
 
 void ActorEvents_917::init() {
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), "medagliaCamino"));
-    onMouse([this](int state) {
-        if (state == 3 && nothingSelected(engine()) && stateNumber(engine(), "medagliaCamino") > 0)
-            switchWithFades(engine(), kFireplace);
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "medagliaCamino"));
+    onPress([this] {
+        if (core::handsFree(engine()) && core::keyNumber(engine(), "medagliaCamino") > 0)
+            core::switchWithFades(engine(), kFireplace);
     });
 }
 
 void ActorEvents_913::init() {
     // Transparent, the opening behind it shows.
-    if (stateIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
-    onMouse([this](int state) {
-        if (state == 3 && stateIs(engine(), "medagliaCamino", 0)) {
-            engine().playSound(kDoorSound);
-            switchWithFades(engine(), kCellar);
+    if (core::keyIs(engine(), "medagliaCamino", 0) && actor()) actor()->setOpacity(0);
+    onPress([this] {
+        if (core::keyIs(engine(), "medagliaCamino", 0)) {
+            engine().playSound(core::sound::kDoor);
+            core::switchWithFades(engine(), kCellar);
         }
     });
 }
@@ -112,18 +105,16 @@ void ActorEvents_913::init() {
 
 void TwoPieceTarget::init() {
     showState();
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 void TwoPieceTarget::showState() {
-    if (eng::Actor* a = actor()) a->setAnimation(stateLook(engine(), p_.key));
+    if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), p_.key));
 }
 
 void TwoPieceTarget::place(const std::string& piece, int newState) {
-    engine().playSound(kSuccessSound);
-    setState(engine(), p_.key, eng::Value(newState));
+    engine().playSound(core::sound::kChime);
+    core::setObjMapEntry(engine(), p_.key, eng::Value(newState));
     showState();
     useUp(piece);
     game("SELEZ") = "z";
@@ -133,7 +124,7 @@ void TwoPieceTarget::place(const std::string& piece, int newState) {
 // piece; the press that places the second piece also runs the last test.
 void TwoPieceTarget::press() {
     eng::Engine& e = engine();
-    auto inState = [&](int s) { return stateIs(e, p_.key, s); };
+    auto inState = [&](int s) { return core::keyIs(e, p_.key, s); };
     auto middle = [&] { return inState(p_.afterFirst) || inState(p_.afterSecond); };
     if (middle() && core::holds(e, p_.firstPiece)) place(p_.firstPiece, p_.lastButOne);
     if (middle() && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.lastButOne);
@@ -141,7 +132,7 @@ void TwoPieceTarget::press() {
     if (inState(p_.first) && core::holds(e, p_.secondPiece)) place(p_.secondPiece, p_.afterSecond);
     // Whatever is selected; every press here schedules the finish again.
     if (inState(p_.lastButOne)) {
-        e.playSound(kMechanismSound);
+        e.playSound(core::sound::kMechanism);
         after(kSettleMs, [this] { finish(); });
     }
 }
@@ -150,16 +141,16 @@ ActorEvents_919::ActorEvents_919()
     : TwoPieceTarget({"sportelloSalaMusica", 4, 3, 2, 1, "med1", "med2"}) {}
 
 void ActorEvents_919::finish() {
-    setState(engine(), "sportelloSalaMusica", eng::Value(0));
+    core::setObjMapEntry(engine(), "sportelloSalaMusica", eng::Value(0));
     if (eng::Actor* a = actor()) a->setAnimation("0");
-    engine().playSound(kCabinetSound);
+    engine().playSound(core::sound::kFurniture);
 }
 
 ActorEvents_922::ActorEvents_922()
     : TwoPieceTarget({"medagliaCamino", 3, 2, 1, 0, "medCAM1", "medCAM2"}) {}
 
 void ActorEvents_922::finish() {
-    switchWithFades(engine(), kMusicRoom);
+    core::switchWithFades(engine(), kMusicRoom);
 }
 
 }  // namespace story

@@ -1,15 +1,14 @@
 #include "story/office_objects.h"
 
+#include "core/game_state.h"
+#include "core/sounds.h"
 #include "engine/engine.h"
-#include "story/room_state.h"
 
 namespace story {
 
 namespace {
 constexpr int kDialLock = 86;   // puzzleScrivania
 constexpr int kGodsCards = 87;  // puzzleArDei
-constexpr int kCabinetSound = 379;
-constexpr int kMechanismSound = 736;
 constexpr double kSettleMs = 500;
 const char* const kClosed = "Animation 0";
 const char* const kOpen = "Animation 1";
@@ -25,12 +24,12 @@ constexpr double kDeskHeight = 82;
 void OpensWhenSolved::openWhenSolved(const std::string& key) {
     eng::Actor* self = actor();
     if (!self) return;
-    if (stateIs(engine(), key, 0)) {
+    if (core::keyIs(engine(), key, 0)) {
         self->setAnimation(kOpen);
-    } else if (stateIs(engine(), key, 1)) {
+    } else if (core::keyIs(engine(), key, 1)) {
         after(kSettleMs, [this, key] {
-            setState(engine(), key, eng::Value(0));
-            engine().playSound(kCabinetSound);
+            core::setObjMapEntry(engine(), key, eng::Value(0));
+            engine().playSound(core::sound::kFurniture);
             if (eng::Actor* a = actor()) a->setAnimation(kOpen);
         });
     }
@@ -38,19 +37,17 @@ void OpensWhenSolved::openWhenSolved(const std::string& key) {
 
 void ActorEvents_885::init() {
     openWhenSolved("puzScrivania");
-    onMouse([this](int state) {
-        if (state == 3) press();
-    });
+    onPress([this] { press(); });
 }
 
 // The press tests the look, not the key: while the desk still shows closed it leads to the lock.
 void ActorEvents_885::press() {
     eng::Actor* desk = actor();
-    if (!desk || !nothingSelected(engine()) || desk->animation() != kClosed) return;
+    if (!desk || !core::handsFree(engine()) || desk->animation() != kClosed) return;
     const double mx = engine().pointerX(), my = engine().pointerY();
     if (mx > desk->x() + kDeskLeftMargin && mx < desk->x() + desk->width() && my > desk->y() &&
         my < desk->y() + kDeskHeight)
-        switchWithFades(engine(), kDialLock);
+        core::switchWithFades(engine(), kDialLock);
 }
 
 void ActorEvents_887::init() {
@@ -62,27 +59,26 @@ void ActorEvents_887::init() {
 void ActorEvents_891::init() {
     if (eng::Actor* spot = actor()) {
         spot->setOpacity(0);
-        if (stateIs(engine(), "sportDEI", 0) || stateIs(engine(), "sportDEI", 1))
+        if (core::keyIs(engine(), "sportDEI", 0) || core::keyIs(engine(), "sportDEI", 1))
             spot->setOpacity(1);
     }
     // Transparent, it still takes presses.
-    onMouse([this](int state) {
-        if (state == 3 && nothingSelected(engine()) && stateIs(engine(), "sportDEI", 2))
-            switchWithFades(engine(), kGodsCards);
+    onPress([this] {
+        if (core::handsFree(engine()) && core::keyIs(engine(), "sportDEI", 2))
+            core::switchWithFades(engine(), kGodsCards);
     });
 }
 
 // ---------------------------------------------------------------- cabinet
 
 void ActorEvents_889::init() {
-    if (stateIs(engine(), "anteComo", 0) && actor()) actor()->setAnimation(kOpen);
+    if (core::keyIs(engine(), "anteComo", 0) && actor()) actor()->setAnimation(kOpen);
     // It answers the release, not the press.
-    onMouse([this](int state) {
-        if (state != 5 || !core::holds(engine(), "chiaveNasc") || !stateIs(engine(), "anteComo", 1))
-            return;
-        engine().playSound(kCabinetSound);
+    onRelease([this] {
+        if (!core::holds(engine(), "chiaveNasc") || !core::keyIs(engine(), "anteComo", 1)) return;
+        engine().playSound(core::sound::kFurniture);
         if (eng::Actor* a = actor()) a->setAnimation(kOpen);
-        setState(engine(), "anteComo", eng::Value(0));
+        core::setObjMapEntry(engine(), "anteComo", eng::Value(0));
         useUp("chiaveNasc");
     });
 }
@@ -94,17 +90,17 @@ void ActorEvents_994::init() {
     if (!painting) return;
     // Its close-up waits for the beetle.
     painting->enableScript("POPupOpenB", false);
-    painting->setAnimation(stateLook(engine(), "QuadroUfficio"));
-    if (stateIs(engine(), "QuadroUfficio", 0)) painting->enableScript("POPupOpenB", true);
+    painting->setAnimation(core::keyText(engine(), "QuadroUfficio"));
+    if (core::keyIs(engine(), "QuadroUfficio", 0)) painting->enableScript("POPupOpenB", true);
     // Left within 500 ms of the beetle, the painting would stay at 1 for good (the beetle is
     // used up); it finishes the step on the next visit instead.
-    if (stateIs(engine(), "QuadroUfficio", 1)) after(kSettleMs, [this] { settle(); });
+    if (core::keyIs(engine(), "QuadroUfficio", 1)) after(kSettleMs, [this] { settle(); });
 
     // Any state: the painting takes the beetle whenever it is selected.
-    onMouse([this](int state) {
-        if (state != 3 || !core::holds(engine(), "scarared")) return;
-        setState(engine(), "QuadroUfficio", eng::Value(1));
-        engine().playSound(kMechanismSound);
+    onPress([this] {
+        if (!core::holds(engine(), "scarared")) return;
+        core::setObjMapEntry(engine(), "QuadroUfficio", eng::Value(1));
+        engine().playSound(core::sound::kMechanism);
         if (eng::Actor* a = actor()) a->setAnimation("1");
         useUp("scarared");
         game("SELEZ") = "z";
@@ -116,7 +112,7 @@ void ActorEvents_994::settle() {
     eng::Actor* painting = actor();
     if (!painting) return;
     painting->enableScript("POPupOpenB", true);
-    setState(engine(), "QuadroUfficio", eng::Value(0));
+    core::setObjMapEntry(engine(), "QuadroUfficio", eng::Value(0));
     painting->setAnimation("0");
 }
 

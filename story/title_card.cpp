@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "core/story_text.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "story/story_text.h"
 
 namespace story {
 
@@ -47,8 +47,8 @@ void ActorEvents_610::init() {
         if (scene().name() == "introCornice") riga = e->openingRow;
         if (scene().name() == "fineCornice") riga = e->closingRow;
     }
-    readStoryRows(engine(), testoL);  // emptied, then filled afresh
-    testo = storyRow(testoL, long(riga.number()));
+    core::readStoryRows(engine(), testoL);  // emptied, then filled afresh
+    testo = core::drawableRow(testoL, long(riga.number()));
     onDraw([this](eng::Graphics& g) { draw(g); });
     onTap([this] { tap(); });
 }
@@ -57,7 +57,7 @@ void ActorEvents_610::init() {
 void ActorEvents_610::draw(eng::Graphics& g) {
     if (abi.boolean() && op.number() < 100) op = op.number() + 1;
     const eng::Value& lang = game("LENGUAGE");
-    g.setFont(fontFor(Voice::Frame, lang));
+    g.setFont(core::fontFor(core::Voice::Frame, lang));
     g.setOpacity(op.number() / 100);
     g.toScreen();
     drawCentred(g, eng::looseEq(lang, eng::Value("RU")) ? kCyrillicName : kSeriesName, 130);

@@ -2,30 +2,33 @@
 
 #include <algorithm>
 
+#include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/inv_pics_b.h"
+#include "core/plot_states.h"
 #include "core/save_game.h"
+#include "core/sounds.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
-#include "story/story_text.h"
 
 namespace story {
 
+using core::BoyPlot;
+using core::CardDraw;
+
 namespace {
-constexpr const char* kKey = "tollard";
 constexpr const char* kBoysRoom = "stanzaTollard";
 constexpr const char* kMusicRoom = "salaMusica";
-constexpr TextBox kBox{416, 32, 564};
+constexpr core::TextBox kBox{416, 32, 564};
 
 constexpr int kTicTacToe = 97;
 constexpr int kCardScene = 100;  // carteSCENE
 constexpr int kFin = 109;
-constexpr int kCloseUp = 223;  // closeUpPOP
-constexpr double kCloseUpX = 134, kCloseUpY = 38;
 constexpr int kBack = 74;
 constexpr int kFather = 1028;
 constexpr int kShotOverlay = 314;
 constexpr int kBullet = 1016;
 constexpr int kBulletLayer = 2;
-constexpr int kShotSound = 385;
 
 // Rows of the story file the boy says.
 constexpr long kInvites = 6, kAccepts = 7, kAfterDraw = 8, kAfterHisWin = 9, kAfterFatherWin = 10;
@@ -47,10 +50,6 @@ bool takePending(eng::Engine& engine, const std::string& item) {
     pending->erase(it);
     return true;
 }
-
-bool readable(const std::string& item) {
-    return item == "indizioDEI" || item == "seqPiano";
-}
 }  // namespace
 
 void TollardB::init() {
@@ -58,27 +57,21 @@ void TollardB::init() {
     if (inScene(kMusicRoom)) startInMusicRoom();
     onFrame([this] { frame(); });
     onTap([this] { tap(); });
-    onMouse([this](int state) {
-        if (state == 3) firstPress();
-    });
-    onMouse([this](int state) {
-        if (state == 3) secondPress();
-    });
-    onMouse([this](int state) {
-        if (state == 3) deckHandOver();
-    });
+    onPress([this] { firstPress(); });
+    onPress([this] { secondPress(); });
+    onPress([this] { deckHandOver(); });
 }
 
-bool TollardB::keyIs(double state) const {
-    return eng::looseEq(core::objMapEntry(engine(), kKey), eng::Value(state));
+bool TollardB::keyIs(core::BoyPlot state) const {
+    return core::boyPlotIs(engine(), state);
 }
 
-void TollardB::setKey(double state) {
-    core::setObjMapEntry(engine(), kKey, state);
+void TollardB::setKey(core::BoyPlot state) {
+    core::setBoyPlot(engine(), state);
 }
 
-bool TollardB::cardGameIs(double state) const {
-    return eng::looseEq(core::objMapEntry(engine(), "cartegame"), eng::Value(state));
+bool TollardB::cardGameIs(core::CardDraw state) const {
+    return core::cardDrawIs(engine(), state);
 }
 
 bool TollardB::inScene(const char* name) const {
@@ -91,19 +84,13 @@ void TollardB::say(long row) {
 }
 
 void TollardB::write2() {
-    tellRow(scene(), long(riga.number()), kBox, Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
 }
 
+// The two clues open in the close-up as they are given; the medallion half does not.
 void TollardB::give(const std::string& item) {
-    core::inventoryListOf(engine())->push_back(eng::Value(item));
-    if (readable(item)) {
-        eng::ActorRef closeUp =
-            scene().createActor(kCloseUp, kCloseUpX, kCloseUpY, eng::Place::Front);
-        if (eng::Actor* c = closeUp.get()) c->setAnimation(item);
-    }
-    scene().sendEvent("invB", "refresh");
-    scene().setAttribute("invB", "TXT", item);
-    scene().sendEvent("invB", "write");
+    const bool note = core::isReadable(item, scene().name());
+    core::giveItem(engine(), item, note ? core::Shown::InCloseUp : core::Shown::InBar);
 }
 
 // The gift arrives as the delay ends, unless a later visit has already given it.
@@ -126,7 +113,7 @@ void TollardB::givePendingGifts(const eng::List& owed) {
 // ---- The boy's room
 
 void TollardB::startInBoysRoom() {
-    if (eng::Actor* a = actor(); a && core::objMapEntry(engine(), kKey).number() <= 1)
+    if (eng::Actor* a = actor(); a && core::objMapEntry(engine(), core::kBoyPlotKey).number() <= 1)
         a->setOpacity(0);  // from 1 on he has left his room for good
     const eng::List owed = *pendingGifts(engine());
     after(200, [this, owed] {
@@ -137,13 +124,13 @@ void TollardB::startInBoysRoom() {
 
 // The result of the last tic-tac-toe game.
 void TollardB::answerResult() {
-    if (keyIs(6)) say(kAfterDraw);
-    if (keyIs(5)) say(kAfterHisWin);
-    if (keyIs(4)) {
+    if (keyIs(BoyPlot::Draw)) say(kAfterDraw);
+    if (keyIs(BoyPlot::BoyWin)) say(kAfterHisWin);
+    if (keyIs(BoyPlot::FatherWin)) {
         say(kAfterFatherWin);
         after(3000, [this] {
-            hideText(scene());
-            setKey(3);
+            core::hideText(scene());
+            setKey(BoyPlot::WantsSoldiers);
             give("indizioDEI");
         });
     }
@@ -152,39 +139,36 @@ void TollardB::answerResult() {
 // Each test reads the key anew: one press at 8 only invites, since 7 is tested first.
 void TollardB::firstPress() {
     if (!inScene(kBoysRoom)) return;
-    if (keyIs(7)) {
+    if (keyIs(BoyPlot::Invited)) {
         say(kAccepts);
-        after(700, [this] {
-            const double fade = game("transiction").number();
-            engine().switchScene(kTicTacToe, fade, fade);
-        });
+        after(700, [this] { core::switchWithFades(engine(), kTicTacToe); });
     }
-    if (keyIs(8)) {
+    if (keyIs(BoyPlot::NotSpoken)) {
         say(kInvites);
-        setKey(7);
+        setKey(BoyPlot::Invited);
     }
-    if (keyIs(2)) {
+    if (keyIs(BoyPlot::OneSoldier)) {
         if (core::holds(engine(), "soldatino")) {
             handOver("soldatino");
-            setKey(1);
+            setKey(BoyPlot::WaitsForDeck);
             runEvent("sparisce");
         }
         if (core::holds(engine(), "soldatino2")) {
             handOver("soldatino2");
-            setKey(1);
+            setKey(BoyPlot::WaitsForDeck);
             runEvent("sparisce");
         }
     }
-    if (keyIs(3)) {
+    if (keyIs(BoyPlot::WantsSoldiers)) {
         if (core::holds(engine(), "soldatino")) {
             handOver("soldatino");
-            setKey(2);
+            setKey(BoyPlot::OneSoldier);
             runEvent("reward1");
         }
         // The second soldier first: taken without a word, and the piano clue never comes.
         if (core::holds(engine(), "soldatino2")) {
             handOver("soldatino2");
-            setKey(2);
+            setKey(BoyPlot::OneSoldier);
         }
     }
 }
@@ -192,17 +176,17 @@ void TollardB::firstPress() {
 // A hand-over at 3 has already moved the key on, so row 21 does not follow it.
 void TollardB::secondPress() {
     if (!inScene(kBoysRoom)) return;
-    if (keyIs(6)) {
-        hideText(scene());
-        setKey(7);
+    if (keyIs(BoyPlot::Draw)) {
+        core::hideText(scene());
+        setKey(BoyPlot::Invited);
     }
-    if (keyIs(5)) {
-        hideText(scene());
-        setKey(7);
+    if (keyIs(BoyPlot::BoyWin)) {
+        core::hideText(scene());
+        setKey(BoyPlot::Invited);
     }
-    if (keyIs(3)) {
+    if (keyIs(BoyPlot::WantsSoldiers)) {
         say(kWantsSoldiers);
-        after(3000, [this] { hideText(scene()); });
+        after(3000, [this] { core::hideText(scene()); });
     }
 }
 
@@ -211,7 +195,7 @@ void TollardB::reward1() {
     pendingGifts(engine())->push_back(eng::Value("seqPiano"));
     say(kFirstSoldierThanks);
     after(4000, [this] {
-        hideText(scene());
+        core::hideText(scene());
         giveDelayed("seqPiano");
     });
 }
@@ -224,7 +208,7 @@ void TollardB::sparisce() {
         giveDelayed("medCAM2");
         after(3000, [this] {
             if (eng::Actor* a = actor()) a->fadeTo(0, 0.4);
-            hideText(scene());
+            core::hideText(scene());
         });
     });
 }
@@ -234,20 +218,21 @@ void TollardB::sparisce() {
 void TollardB::startInMusicRoom() {
     if (eng::Actor* a = actor(); a && !core::objMapIsZero(engine(), "mazzoCarte"))
         a->setOpacity(0);  // shown here only once the deck was taken
-    if (keyIs(-5)) {
-        setKey(-2);
-        core::setObjMapEntry(engine(), "cartegame", -1);
+    if (keyIs(BoyPlot::ShotsFired)) {
+        setKey(BoyPlot::BoyLost);
+        core::setCardDraw(engine(), core::CardDraw::BoyLost);
     }
     // A save made between the ending's start and its shots holds -3 with -1, from which no
     // step went on: the ending plays again.
-    if (keyIs(-3) && cardGameIs(-1)) setKey(-2);
-    if (cardGameIs(-1) && keyIs(-2)) startEnding();
+    if (keyIs(BoyPlot::EndingStarted) && cardGameIs(CardDraw::BoyLost)) setKey(BoyPlot::BoyLost);
+    if (cardGameIs(CardDraw::BoyLost) && keyIs(BoyPlot::BoyLost)) startEnding();
 }
 
 // Once per visit, at any value of the key.
 void TollardB::frame() {
     if (!inScene(kMusicRoom)) return;
-    if (abi.boolean() && cardGameIs(3) && core::objMapIsZero(engine(), "mazzoCarte")) {
+    if (abi.boolean() && cardGameIs(CardDraw::NotPlayed) &&
+        core::objMapIsZero(engine(), "mazzoCarte")) {
         abi = false;
         if (eng::Actor* a = actor()) a->fadeTo(1, 0.7);
         after(700, [this] { say(kAsksForDeck); });
@@ -258,58 +243,55 @@ void TollardB::frame() {
 // the shots and then pass the last test.
 void TollardB::tap() {
     if (!inScene(kMusicRoom)) return;
-    if (!abi.boolean() && keyIs(1)) {
-        hideText(scene());
-        setKey(0);
+    if (!abi.boolean() && keyIs(BoyPlot::WaitsForDeck)) {
+        core::hideText(scene());
+        setKey(BoyPlot::DeckAsked);
     }
-    if (keyIs(-4) && sparaABI.boolean()) shoot();
-    if (cardGameIs(-3)) {
+    if (keyIs(BoyPlot::LastLine) && sparaABI.boolean()) shoot();
+    if (cardGameIs(CardDraw::Ending)) {
         say(kNeverLoseAgain);
-        setKey(-4);
+        setKey(BoyPlot::LastLine);
     }
 }
 
 void TollardB::deckHandOver() {
     if (!inScene(kMusicRoom)) return;
-    if (keyIs(0) && core::holds(engine(), "mazzoCarte")) {
+    if (keyIs(BoyPlot::DeckAsked) && core::holds(engine(), "mazzoCarte")) {
         handOver("mazzoCarte");
-        setKey(-1);
-        after(500, [this] {
-            const double fade = game("transiction").number();
-            engine().switchScene(kCardScene, fade, fade);
-        });
+        setKey(BoyPlot::CardGame);
+        after(500, [this] { core::switchWithFades(engine(), kCardScene); });
     }
 }
 
 // Timed from the room's start.
 void TollardB::startEnding() {
     after(20, [this] {
-        setKey(-3);
+        setKey(BoyPlot::EndingStarted);
         for (const eng::ActorRef& ref : scene().actorsOfType(kFather))
             if (eng::Actor* f = ref.get()) f->setOpacity(1);
         for (const eng::ActorRef& ref : scene().actorsOfType(kBack)) scene().recycle(ref);
     });
     after(520, [this] { say(kOutburst); });
-    after(2520, [this] { core::setObjMapEntry(engine(), "cartegame", -3); });
+    after(2520, [this] { core::setCardDraw(engine(), core::CardDraw::Ending); });
 }
 
 // The save keeps -5, so that a game continued from it plays the ending again; the running game
 // goes back to -4 at once with the last test of the same tap. Timed from the tap.
 void TollardB::shoot() {
     sparaABI = false;
-    setKey(-5);
-    core::setObjMapEntry(engine(), "cartegame", -3);
+    setKey(BoyPlot::ShotsFired);
+    core::setCardDraw(engine(), core::CardDraw::Ending);
     core::saveGame(engine());
-    after(100, [this] { hideText(scene()); });
+    after(100, [this] { core::hideText(scene()); });
     after(600, [this] {
         scene().createActor(kShotOverlay, 0, 0, eng::Place::Front);
-        engine().playSound(kShotSound);
+        engine().playSound(core::sound::kKnock);
         if (eng::Actor* a = actor()) a->setAnimation("Animation 1");
     });
     after(650, [this] { fireBullet(); });
     for (double ms : {800.0, 950.0})
         after(ms, [this] {
-            engine().playSound(kShotSound);
+            engine().playSound(core::sound::kKnock);
             fireBullet();
         });
     after(1450, [this] {
@@ -321,7 +303,7 @@ void TollardB::shoot() {
         }
     });
     after(2950, [this] {
-        const double fade = game("transiction").number();
+        const double fade = core::transitionFade(engine());
         engine().switchScene(kFin, fade, fade, plat::Color{0x99, 0, 0, 255},
                              plat::Color{0x66, 0, 0, 255});
     });

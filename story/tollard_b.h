@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/item_use.h"
+#include "core/plot_states.h"
 
 namespace story {
 
@@ -42,9 +43,9 @@ class TollardB : public core::ItemTarget {
 
   private:
     // The plot state, read anew at every test.
-    bool keyIs(double state) const;
-    void setKey(double state);
-    bool cardGameIs(double state) const;
+    bool keyIs(core::BoyPlot state) const;
+    void setKey(core::BoyPlot state);
+    bool cardGameIs(core::CardDraw state) const;
     bool inScene(const char* name) const;
 
     void say(long row);

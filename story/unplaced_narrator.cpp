@@ -2,17 +2,18 @@
 
 #include <string>
 
+#include "core/game_state.h"
+#include "core/story_text.h"
 #include "engine/engine.h"
-#include "story/story_text.h"
 
 namespace story {
 
 namespace {
 constexpr double kWalkSpeed = 2;
 constexpr double kFirstRowMs = 700;
-constexpr TextBox kBox{256, 32, 384};  // both kinds of line
-constexpr int kClosingFrame = 66;      // fineCornice
-constexpr int kSiblingNext = 74;       // a sibling episode's scene, not in this build
+constexpr core::TextBox kBox{256, 32, 384};  // both kinds of line
+constexpr int kClosingFrame = 66;            // fineCornice
+constexpr int kSiblingNext = 74;             // a sibling episode's scene, not in this build
 // Where each walk stops.
 constexpr double kIntro2Stop = 611;
 constexpr double kFineStop = 1000;
@@ -30,7 +31,7 @@ void ActorEvents_616::init() {
             abi = true;
             runEvent("write");
             after(8000, [this] {
-                hideText(scene());
+                core::hideText(scene());
                 after(200, [this] {
                     riga = 4;
                     runEvent("write");
@@ -45,11 +46,11 @@ void ActorEvents_616::init() {
             abi = true;
             runEvent("write");
             after(7000, [this] {
-                hideText(scene());
+                core::hideText(scene());
                 after(800, [this] {
                     riga = 12;
                     runEvent("write");
-                    after(7000, [this] { hideText(scene()); });
+                    after(7000, [this] { core::hideText(scene()); });
                 });
             });
         });
@@ -71,11 +72,11 @@ void ActorEvents_616::walk(double vx) {
 }
 
 void ActorEvents_616::write() {
-    tellRow(scene(), long(riga.number()), kBox, Voice::Narration, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Narration, testoL, testo, FONT);
 }
 
 void ActorEvents_616::write2() {
-    tellRow(scene(), long(riga.number()), kBox, Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
 }
 
 void ActorEvents_616::frame() {
@@ -97,7 +98,7 @@ void ActorEvents_616::frame() {
 // 10 is tested before 9 is changed, so the tap that shows row 10 does not also leave.
 void ActorEvents_616::tap() {
     const std::string& where = scene().name();
-    const double fade = game("transiction").number();
+    const double fade = core::transitionFade(engine());
     if (where != "introCasa" && finABI.boolean()) engine().switchScene(kClosingFrame, fade, fade);
     if (where == "introCasa" && abi.boolean() && eng::looseEq(riga, eng::Value(10)))
         engine().switchScene(kSiblingNext, fade, fade);

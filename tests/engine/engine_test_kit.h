@@ -39,7 +39,7 @@ class TestScript : public eng::Script {
     using Script::onMouse;
     using Script::onMouseOver;
     using Script::onRegion;
-    using Script::onRelease;
+    using Script::onReleaseAnywhere;
     using Script::onTap;
 
     std::function<void(TestScript&)> initFn;

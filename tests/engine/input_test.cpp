@@ -38,7 +38,7 @@ class InputScene : public Input {
             s.onMouseOver(s.scene().placed("A"),
                           [this](int st) { log.push_back("watch-A " + std::to_string(st)); });
             s.onRegion(0, [this](int st) { log.push_back("region " + std::to_string(st)); });
-            s.onRelease([this] { log.push_back("release"); });
+            s.onReleaseAnywhere([this] { log.push_back("release"); });
         });
     }
     eng::Actor* placed(const std::string& id) { return scene()->placed(id).get(); }
@@ -112,7 +112,7 @@ TEST_F(Input, RecycledActorGetsNoFurtherCallInTheSamePress) {
         s.onMouseOver(s.scene().placed("K"),
                       [this](int st) { log.push_back("scene on K " + std::to_string(st)); });
         s.onTap([this] { log.push_back("scene tap"); });
-        s.onRelease([this] { log.push_back("scene release"); });
+        s.onReleaseAnywhere([this] { log.push_back("scene release"); });
     });
     start(1, R"({"behaviours": [{"name": "after"}],
       "actors": [{"type": "box", "x": 100, "y": 100, "id": "K",

@@ -4,18 +4,17 @@
 // text box `QVedit`.
 #include <string>
 
+#include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/value.h"
 
-namespace story {
+namespace core {
 
 // LENGUAGE + "testi" + quenmar + ".txt", as the game attributes hold them now.
 std::string storyFile(eng::Engine& engine);
 // Empties `rows` in place (a list from then on) and fills it with the story file's rows, read
-// afresh; a missing file leaves one empty row.
+// afresh; a missing file leaves one empty row. `drawableRow` makes a row of it ready to draw.
 void readStoryRows(eng::Engine& engine, eng::Value& rows);
-// Row `index` of such a list in the bitmap fonts' code-point form; "" past its end.
-std::string storyRow(const eng::Value& rows, long index);
 
 // The kinds of line and their fonts (Latin / Russian / Korean).
 enum class Voice {
@@ -42,4 +41,4 @@ void tellRow(eng::Scene& scene, long index, const TextBox& box, Voice voice, eng
 // Sends `stop` to the scene's text box.
 void hideText(eng::Scene& scene);
 
-}  // namespace story
+}  // namespace core

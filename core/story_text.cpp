@@ -1,8 +1,8 @@
-#include "story/story_text.h"
+#include "core/story_text.h"
 
 #include "engine/text_assets.h"
 
-namespace story {
+namespace core {
 
 std::string storyFile(eng::Engine& engine) {
     return engine.game("LENGUAGE").text() + "testi" + engine.game("quenmar").text() + ".txt";
@@ -14,11 +14,6 @@ void readStoryRows(eng::Engine& engine, eng::Value& rows) {
     list->clear();
     for (std::string& r : eng::rows(engine.readText(storyFile(engine))))
         list->emplace_back(std::move(r));
-}
-
-std::string storyRow(const eng::Value& rows, long index) {
-    eng::Value v = eng::listGet(rows.list(), index);
-    return v.isText() ? eng::toCodePointForm(v.text()) : std::string();
 }
 
 int fontFor(Voice voice, const eng::Value& language) {
@@ -39,7 +34,7 @@ void tellRow(eng::Scene& scene, long index, const TextBox& box, Voice voice, eng
              eng::Value& shown, eng::Value& font) {
     eng::Engine& engine = scene.engine();
     readStoryRows(engine, rows);
-    shown = storyRow(rows, index);
+    shown = drawableRow(rows, index);
     scene.setAttribute("QVedit", "TEXT", shown);
     scene.setAttribute("QVedit", "startX", box.centreX);
     scene.setAttribute("QVedit", "startY", box.top);
@@ -55,4 +50,4 @@ void hideText(eng::Scene& scene) {
     scene.sendEvent("QVedit", "stop");
 }
 
-}  // namespace story
+}  // namespace core
