@@ -25,7 +25,7 @@ for lang in "${langs[@]}"; do
   mkdir -p "$out/$lang"
   dir="$(cd "$out/$lang" && pwd)"
   # The walkthrough with a `shot` after every `dump`.
-  awk -v dir="$dir" '{ print } /^[ \t]*dump[ \t]*$/ { n++; print "shot " dir "/D" n ".png" }' \
+  awk -v dir="$dir" '{ print } /^[ \t]*dump([ \t]+[^ \t]+)?[ \t]*$/ { n++; print "shot " dir "/D" n ".png" }' \
     "$ROOT/tests/play/walkthrough.script" >"$work/shots-$lang.script"
   rm -rf "$work/data-$lang"
   env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --headless --lang "$lang" --script "$work/shots-$lang.script" \

@@ -42,7 +42,8 @@ TEST(WalkthroughPicturesSlow, EverySceneAlongTheWalkthroughIsPicturedAndNoPictur
     int pictures = 0;
     for (std::string line; std::getline(walkthrough, line);) {
         shots << line << '\n';
-        if (line == "dump") shots << "shot " << dir.path() << "/D" << ++pictures << ".png\n";
+        if (line == "dump" || line.rfind("dump ", 0) == 0)
+            shots << "shot " << dir.path() << "/D" << ++pictures << ".png\n";
     }
     shots.close();
     ASSERT_GT(pictures, 50);
