@@ -47,7 +47,9 @@ TEST(TraceLog, ALongRunTurnsItsFileOverAtTheCap) {
     int expect = -1;
     for (std::string line; std::getline(both, line);) {
         int n = std::stoi(line.substr(5));
-        if (expect >= 0) EXPECT_EQ(n, expect);
+        if (expect >= 0) {
+            EXPECT_EQ(n, expect);
+        }
         expect = n + 1;
     }
     EXPECT_EQ(expect, 2000) << "the newest line is kept";
