@@ -291,7 +291,8 @@ bool SdlPlatform::assetExists(const std::string& assetPath) {
 }
 
 void SdlPlatform::playSound(const std::string& assetPath, bool loop) {
-    mixer_.play(assetRoot_ + "/" + assetPath, loop);
+    std::string problem = mixer_.play(assetRoot_ + "/" + assetPath, loop);
+    if (!problem.empty()) trace("sound: " + assetPath + " " + problem + "; playing nothing");
 }
 
 void SdlPlatform::trace(const std::string& line) {
