@@ -299,6 +299,17 @@ TEST_F(SaveSlot, StateBeyondTheLimitKeepsThePreviousSave) {
     EXPECT_EQ(slotBytes(), good);
 }
 
+// Bytes that are not UTF-8 (a text cut inside a character) do not fail the whole save.
+TEST_F(SaveSlot, TextThatIsNotUtf8IsSavedWithAReplacementCharacter) {
+    attrs().set("note", std::string("ab\xff"));
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    restart();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(attrs().get("note").text(), "ab\xEF\xBF\xBD");
+    EXPECT_EQ(attrs().get("SELEZ").text(), "chiave");
+}
+
 // Many keys load whole and in their order; a key given twice keeps its first place and takes
 // its last value. (The time this takes is measured in bench/save_slot_bench.cpp.)
 TEST_F(SaveSlot, ManyKeysKeepTheirOrder) {
