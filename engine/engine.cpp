@@ -101,7 +101,9 @@ const BitmapFont* Engine::font(int id) {
     if (!desc) return nullptr;
     auto f = std::make_unique<BitmapFont>();
     std::string error;
-    if (!f->parse(*desc, error)) {
+    // A descriptor missing at start-up is stored empty (and was logged then as missing).
+    if (desc->empty()) error = std::to_string(id) + ".fnt is missing or empty";
+    if (!error.empty() || !f->parse(*desc, error)) {
         trace("font " + std::to_string(id) + ": " + error);
         fonts_[id] = nullptr;
         return nullptr;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,10 @@
 namespace plat {
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
+    // A file-size limit (ulimit -f) would otherwise kill the game in the middle of a save. Ignored,
+    // the write fails with EFBIG and takes the path of a full disk: the temporary file is removed,
+    // the old file stays and the failure is logged.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
 }

@@ -45,10 +45,22 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
     int n = 0;
     for (const ResourceEntry& entry : resourceList()) {
         for (const ResourceFile& file : entry.files()) {
-            if (file.text)
-                map.putText(file.key, platform.readText(folder + file.name));
-            else
-                map.putImage(file.key, platform.loadImage(folder + file.name));
+            // A file that is missing or will not decode is stored empty and logged with its
+            // cause; the game goes on and draws nothing in its place.
+            const std::string path = folder + file.name;
+            if (file.text) {
+                auto text = platform.readText(path);
+                if (!text) engine_.trace("resources: " + path + " is missing");
+                map.putText(file.key, std::move(text));
+            } else {
+                plat::ImagePtr image = platform.loadImage(path);
+                if (!image)
+                    engine_.trace("resources: " + path +
+                                  (platform.assetExists(path) ? " will not decode as a picture"
+                                                              : " is missing") +
+                                  "; drawing nothing in its place");
+                map.putImage(file.key, std::move(image));
+            }
         }
         engine_.reportProgress(resourceProgress(n));
         ++n;

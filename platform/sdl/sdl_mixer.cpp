@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace plat::sdl {
 
@@ -48,23 +49,31 @@ bool SdlMixer::open(std::string& error) {
     return true;
 }
 
-Mix_Chunk* SdlMixer::chunk(const std::string& path) {
+Mix_Chunk* SdlMixer::chunk(const std::string& path, std::string& problem) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) {
+        std::error_code ec;
+        problem = std::filesystem::is_regular_file(path, ec)
+                      ? std::string("will not decode: ") + Mix_GetError()
+                      : std::string("is missing");
+    }
     chunks_[path] = c;
     return c;
 }
 
-void SdlMixer::play(const std::string& path, bool loop) {
-    if (!open_) return;
-    Mix_Chunk* c = chunk(path);
-    if (!c) return;
+std::string SdlMixer::play(const std::string& path, bool loop) {
+    if (!open_) return "";
+    std::string problem;
+    Mix_Chunk* c = chunk(path, problem);
+    if (!c) return problem;
     int loops = loop ? -1 : 0;
-    if (Mix_PlayChannel(-1, c, loops) >= 0) return;
+    if (Mix_PlayChannel(-1, c, loops) >= 0) return "";
     // Every channel is busy: add more rather than cut a sound short.
     channels_ = Mix_AllocateChannels(channels_ * 2);
     Mix_PlayChannel(-1, c, loops);
+    return "";
 }
 
 void SdlMixer::stopAll() {

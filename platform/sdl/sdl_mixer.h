@@ -22,15 +22,16 @@ class SdlMixer {
     // Stops every sound, frees them and closes the device.
     void close();
 
-    // Plays a file once or looped; a missing or unreadable file plays nothing.
-    void play(const std::string& path, bool loop);
+    // Plays a file once or looped; a missing or undecodable file plays nothing. Returns why the
+    // first time a file fails to load ("is missing", "will not decode: ..."), "" otherwise.
+    std::string play(const std::string& path, bool loop);
     void stopAll();
     // 0..1 over every channel, playing now or started later.
     void setVolume(double volume);
     int channels() const { return channels_; }
 
   private:
-    Mix_Chunk* chunk(const std::string& path);
+    Mix_Chunk* chunk(const std::string& path, std::string& problem);
 
     bool open_ = false;
     double volume_ = 1;

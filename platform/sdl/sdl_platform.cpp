@@ -18,8 +18,6 @@ namespace plat::sdl {
 
 namespace {
 
-constexpr const char* kLogFile = "swingmere.log";
-
 // The runtime's codes for the keys the game binds; others are not reported.
 int runtimeKeyCode(SDL_Keycode sym) {
     switch (sym) {
@@ -93,6 +91,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
       language_(options.language),
       strip_(std::max(0, options.stripHeight)),
       storage_(options.dataDir.empty() ? defaultDataDir() : options.dataDir),
+      log_(storage_.folder()),
       window_(window),
       sdlRenderer_(renderer),
       renderer_(std::make_unique<SdlRenderer>(renderer)) {
@@ -292,12 +291,13 @@ bool SdlPlatform::assetExists(const std::string& assetPath) {
 }
 
 void SdlPlatform::playSound(const std::string& assetPath, bool loop) {
-    mixer_.play(assetRoot_ + "/" + assetPath, loop);
+    std::string problem = mixer_.play(assetRoot_ + "/" + assetPath, loop);
+    if (!problem.empty()) trace("sound: " + assetPath + " " + problem + "; playing nothing");
 }
 
 void SdlPlatform::trace(const std::string& line) {
     std::cerr << line << '\n';
-    storage_.appendLine(kLogFile, line);
+    log_.append(line);
 }
 
 void SdlPlatform::traceFrom(const std::string& line, const std::string& where) {

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/trace_log.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -81,6 +82,7 @@ class SdlPlatform : public Platform {
     std::string language_;
     int strip_;
     FileStorage storage_;
+    TraceLog log_;  // after storage_, which makes the folder
     SDL_Window* window_;
     struct SDL_Renderer* sdlRenderer_;
     std::unique_ptr<SdlRenderer> renderer_;

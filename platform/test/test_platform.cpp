@@ -11,7 +11,8 @@
 namespace plat {
 
 TestPlatform::TestPlatform(std::string assetRoot, std::string dataDir)
-    : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)) {}
+    : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)),
+      log_(storage_.folder()) {}
 
 std::vector<InputEvent> TestPlatform::pollInput() {
     std::vector<InputEvent> out(input_.begin(), input_.end());
@@ -95,7 +96,7 @@ std::string TestPlatform::moveDataAside(const std::string& name) { return storag
 void TestPlatform::trace(const std::string& line) {
     traces.push_back(line);
     if (traceToStderr) std::cerr << line << '\n';
-    storage_.appendLine("swingmere.log", line);
+    log_.append(line);
 }
 
 void TestPlatform::traceFrom(const std::string& line, const std::string& where) {
@@ -103,7 +104,7 @@ void TestPlatform::traceFrom(const std::string& line, const std::string& where) 
     std::string logged = line;
     logged.append("  [").append(where).append("]");
     if (traceToStderr) std::cerr << logged << '\n';
-    storage_.appendLine("swingmere.log", logged);
+    log_.append(logged);
 }
 
 bool TestPlatform::openUrl(const std::string& url) {

@@ -9,6 +9,7 @@
 
 #include "platform/file_storage.h"
 #include "platform/platform.h"
+#include "platform/trace_log.h"
 
 namespace plat {
 
@@ -78,6 +79,7 @@ public:
 private:
     std::string assetRoot_;
     FileStorage storage_;
+    TraceLog log_;  // after storage_, which makes the folder
     std::int64_t now_ = 0;
     std::deque<InputEvent> input_;
 };

@@ -60,6 +60,29 @@ TEST_F(FileStorageTest, WriteCutOffHalfWayKeepsTheOldFile) {
     EXPECT_FALSE(leftovers()) << "the half-written temporary file was left behind";
 }
 
+// In the child: the signal at its default, a 4 KB limit, a 20 KB write. Exit code 0 when the
+// write failed, the old file stayed and no temporary file is left.
+[[noreturn]] void writePastTheLimit(const std::string& folder, const std::string& old) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    plat::FileStorage storage(folder);
+    rlimit small{4096, 4096};
+    if (setrlimit(RLIMIT_FSIZE, &small) != 0) std::_Exit(3);
+    bool ok = storage.write("mySave.json", std::string(20000, 'n'));
+    bool tmpLeft = fs::exists(storage.pathOf("mySave.json.tmp"));
+    bool oldKept = storage.read("mySave.json") == old;
+    std::_Exit(!ok && !tmpLeft && oldKept ? 0 : 1);
+}
+
+// With the signal at its default, as a game starts, a write past the file-size limit must not
+// kill the process: it fails like a full disk, keeps the old file and removes the temporary one.
+// Run in a child, since the limit and the signal are the whole process's.
+TEST(FileSizeLimit, WritePastTheLimitFailsInsteadOfKillingTheGame) {
+    testing_support::TempDir dir;
+    const std::string old(3000, 'o');
+    ASSERT_TRUE(plat::FileStorage(dir.path()).write("mySave.json", old));
+    EXPECT_EXIT(writePastTheLimit(dir.path(), old), ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(FileStorageTest, MovingAsideTakesTheFirstFreeName) {
     ASSERT_TRUE(storage.write("mySave.json", "broken 1"));
     EXPECT_EQ(storage.moveAside("mySave.json"), "mySave.json.bad-1");

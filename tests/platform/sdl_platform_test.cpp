@@ -181,6 +181,25 @@ TEST_F(SdlPlatformTest, StorageAndLogLiveInTheDataFolder) {
     EXPECT_EQ(line, "a line for the log");
 }
 
+// A sound that is missing or will not decode plays nothing and is logged once, with its cause.
+TEST_F(SdlPlatformTest, BrokenSoundFilesAreLoggedOnceWithTheirCause) {
+    std::filesystem::create_directories(assets.path() + "/assets/sfx");
+    std::ofstream(assets.path() + "/assets/sfx/sound-5.mp3", std::ios::binary)
+        << "ID3 this is no sound at all";
+    for (int i = 0; i < 3; ++i) {
+        platform->playSound("assets/sfx/sound-5.mp3", false);
+        platform->playSound("assets/sfx/sound-6.mp3", true);
+    }
+    std::ifstream log(data.path() + "/swingmere.log");
+    std::vector<std::string> sounds;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("sound: ", 0) == 0) sounds.push_back(line);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].rfind("sound: assets/sfx/sound-5.mp3 will not decode: ", 0), 0u)
+        << sounds[0];
+    EXPECT_EQ(sounds[1], "sound: assets/sfx/sound-6.mp3 is missing; playing nothing");
+}
+
 TEST_F(SdlPlatformTest, UnsafeAddressesOpenNothing) {
     // Only the refusals can be checked here: a safe address would start a browser.
     for (const char* url :

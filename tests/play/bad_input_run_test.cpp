@@ -1,0 +1,84 @@
+// The headless run of bad_input.script on broken input: a save slot nested 30,000 deep, a room
+// file whose layer 1 background id is a text, and a file-size limit no save fits in. Each gives
+// a log line and play goes on: the slot is set aside whole, the room keeps its 13 actors, and
+// the failed autosave does not kill the game.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(BadInputRun, EachFaultIsLoggedAndPlayGoesOn) {
+    const char* bin = std::getenv("SWINGMERE_BIN");
+    if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
+    testing_support::TempDir dir;
+    const fs::path real = fs::path(SWINGMERE_ASSET_ROOT) / "assets";
+    const fs::path root = fs::path(dir.path()) / "root" / "assets";
+    const fs::path data = fs::path(dir.path()) / "data";
+    // The generated assets, linked, with scenes/95.json replaced by a spoiled copy.
+    fs::create_directories(root / "data" / "scenes");
+    fs::create_directories(data);
+    for (const auto& e : fs::directory_iterator(real))
+        if (e.path().filename() != "data")
+            fs::create_directory_symlink(e.path(), root / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "data"))
+        if (e.path().filename() != "scenes")
+            fs::create_symlink(e.path(), root / "data" / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "data" / "scenes"))
+        if (e.path().filename() != "95.json")
+            fs::create_symlink(e.path(), root / "data" / "scenes" / e.path().filename());
+    Json room = Json::parse(slurp(real / "data" / "scenes" / "95.json"));
+    ASSERT_TRUE(room["layers"][1].contains("background"));
+    room["layers"][1]["background"] = "25";
+    std::ofstream(root / "data" / "scenes" / "95.json") << room.dump();
+    const std::string deep =
+        "{\"objMap\": {\"a\": " + std::string(30000, '[') + std::string(30000, ']') + "}}";
+    std::ofstream(data / "mySave.json", std::ios::binary) << deep;
+
+    // Standard output and error go through pipes, which the limit does not cover.
+    const std::string d = dir.path();
+    const std::string cmd =
+        "cd '" + d + "' && ( ( ulimit -f 1; env -u DISPLAY -u WAYLAND_DISPLAY '" + bin +
+        "' --script '" + SWINGMERE_SOURCE_ROOT +
+        "/tests/play/bad_input.script' --assets root --data-dir data; echo $? > code"
+        " ) 2>&1 1>&3 | cat > err.txt ) 3>&1 | cat > dump.jsonl";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(slurp(fs::path(d) / "code"), "0\n") << "the run ended abnormally";
+    const std::string errors = slurp(fs::path(d) / "err.txt");
+    for (const char* line : {
+             "load: the save slot is nested deeper than 64 levels; kept aside as mySave.json.bad-1",
+             "scenes/95.json: layers[1].background: not a whole number",
+             "save: could not write the save slot; the previous save is kept",
+         })
+        EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
+    EXPECT_EQ(slurp(data / "mySave.json.bad-1"), deep) << "the slot was set aside whole";
+    EXPECT_FALSE(fs::exists(data / "mySave.json.tmp"));
+
+    std::vector<Json> dumps;
+    std::istringstream lines(slurp(fs::path(d) / "dump.jsonl"));
+    for (std::string l; std::getline(lines, l);)
+        if (!l.empty()) dumps.push_back(Json::parse(l, nullptr, false));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[1]["scene"]["id"], 95);
+    EXPECT_EQ(dumps[1]["actors"].size(), 13u) << "the room builds without its bad layer";
+}
+
+}  // namespace
