@@ -11,6 +11,9 @@ PACKAGES=(
   nlohmann-json3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-nanum
+  # clang for its UBSan pass and the fuzz targets (libFuzzer is in libclang-rt-14-dev; llvm has
+  # the symbolizer that names the lines of a sanitizer report).
+  clang libclang-rt-14-dev llvm
 )
 
 # Install only the packages that are absent, so a prepared machine does no work.
