@@ -2,7 +2,7 @@
 # Builds the fuzz targets of fuzz/ with clang (libFuzzer, ASan, UBSan) and runs each for a
 # bounded time, all at once, from its seeds in fuzz/corpus/<target>/.
 #   scripts/fuzz.sh [SECONDS [MIN_EXECS]]
-# SECONDS per target (default 120); a target that ran fewer than MIN_EXECS inputs (default
+# SECONDS per target (default 180); a target that ran fewer than MIN_EXECS inputs (default
 # 100000; 0 for none) fails the run, as does any crash, leak, sanitizer report or hang. New
 # inputs go to build-fuzz/corpus/<target>/, never to the seeds; a failing input is kept as
 # build-fuzz/crashes/<target>-*, to replay with build-fuzz/fuzz/fuzz_<target> FILE.
@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
 
-seconds="${1:-120}"
+seconds="${1:-180}"
 min_execs="${2:-100000}"
 tree="$ROOT/build-fuzz"
 targets=(save_slot text_file font_descriptor scene_data resource_data script_file settings_file)
