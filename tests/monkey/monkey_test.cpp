@@ -1,8 +1,9 @@
 // The whole game under random play: seeded presses, releases, clicks, taps of live actors,
 // scene switches over every scene and odd attribute values, with the game's invariants checked
-// after every step. A failing run prints its seed; to replay one seed alone:
-//   SWINGMERE_MONKEY_SEED=<seed> [SWINGMERE_MONKEY_STEPS=<n>] [SWINGMERE_MONKEY_TRACE=1] \
-//     monkey_tests --gtest_filter=MonkeyReplay.Replay
+// after every step. A failing run prints its seed; to replay one seed alone (TRACE lists every
+// action, STEPS sets the number of inputs):
+//   SWINGMERE_MONKEY_SEED=<seed> SWINGMERE_MONKEY_STEPS=<n> SWINGMERE_MONKEY_TRACE=1
+//   monkey_tests --gtest_filter=MonkeyReplay.Replay
 #include <gtest/gtest.h>
 
 #include <cmath>
