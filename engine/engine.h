@@ -42,10 +42,10 @@ struct Control {
     bool down = false;
 };
 
-// Where in the code a line was issued. Taken by a default argument of SWINGMERE_CODE_PLACE, so it
-// names the caller: std::source_location where the standard library has it; otherwise (clang 14
-// over libstdc++ 12) the compiler's built-ins, which both compilers have but which name the
-// function without its class or namespace.
+// Where in the code a line was issued. SWINGMERE_CODE_PLACE as a default argument names the
+// caller: through std::source_location where the standard library has it, otherwise (clang 14
+// over libstdc++ 12) through the compiler's built-ins, which name the function without its
+// class or namespace.
 struct CodePlace {
     const char* file = "";
     unsigned line = 0;
