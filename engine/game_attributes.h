@@ -14,7 +14,7 @@ class Platform;
 namespace eng {
 
 class GameAttributes {
-public:
+  public:
     GameAttributes();  // the start values before any load
 
     Value get(const std::string& name) const;  // unset when absent
@@ -30,14 +30,18 @@ public:
     bool load(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
 
     static constexpr const char* kSlotFile = "mySave.json";
+    // A real save holds about 1.2 KB; a slot beyond this is refused on load and never written.
+    static constexpr size_t kMaxSlotBytes = size_t(1) << 20;
 
-private:
+  private:
     std::map<std::string, Value> values_;
 };
 
-// JSON for values (lists, maps and texts as they are; actors and objects as null).
+// JSON for values (lists, maps and texts as they are; actors and objects as null, and so is a
+// container inside itself or nested deeper than kMaxJsonDepth).
 std::string valueToJson(const Value& v);
-// A value from JSON text (objects become maps, arrays lists); false in `ok` when malformed.
+// A value from JSON text (objects become maps, arrays lists); false in `ok` when malformed or
+// nested deeper than kMaxJsonDepth.
 Value valueFromJson(const std::string& json, bool& ok);
 
 }  // namespace eng

@@ -1,10 +1,10 @@
 #include "engine/resource_data.h"
 
-#include <nlohmann/json.hpp>
+#include <climits>
+
+#include "engine/json_input.h"
 
 namespace eng {
-
-using nlohmann::json;
 
 const Animation* Sprite::find(const std::string& name) const {
     for (const auto& a : animations)
@@ -13,94 +13,143 @@ const Animation* Sprite::find(const std::string& name) const {
 }
 
 std::string SoundInfo::path() const {
-    return std::string(music ? "assets/music/" : "assets/sfx/") + "sound-" + std::to_string(id) + ".mp3";
+    return std::string(music ? "assets/music/" : "assets/sfx/") + "sound-" + std::to_string(id) +
+           ".mp3";
 }
 
 namespace {
-template <class T>
-T field(const json& j, const char* key, T def) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return def;
-    try {
-        return it->get<T>();
-    } catch (const json::exception&) {
-        return def;
+
+using namespace field;
+
+constexpr const char* kFile = "resources.json";
+
+Animation parseAnimation(const DataJson& a, int spriteId, const std::string& where) {
+    object(a, where);
+    Animation an;
+    an.id = whole(a, "id", 0, where);
+    an.name = text(a, "name", std::to_string(an.id), where);
+    an.frames = whole(a, "frames", 1, where, 1);
+    an.width = whole(a, "width", 0, where, 0);
+    an.height = whole(a, "height", 0, where, 0);
+    an.durationMs = whole(a, "duration", 100, where, 1);
+    if (has(a, "shape")) {
+        auto b = asNumbers(a["shape"], 4, member(where, "shape"));
+        an.shape = Box{b[0], b[1], b[2], b[3]};
     }
+    an.key = std::to_string(spriteId) + "-" + std::to_string(an.id) + ".png";
+    return an;
 }
+
+ActorType parseType(const DataJson& t, const std::string& where) {
+    object(t, where);
+    ActorType at;
+    at.id = whole(t, "id", 0, where);
+    at.name = text(t, "name", "", where);
+    at.group = whole(t, "group", -1, where);
+    const DataJson& behaviours = list(t, "behaviours", where);
+    for (size_t k = 0; k < behaviours.size(); ++k)
+        at.behaviours.push_back(asText(behaviours[k], item(member(where, "behaviours"), k)));
+    if (has(t, "physics")) {
+        const std::string place = member(where, "physics");
+        const DataJson& p = object(t["physics"], place);
+        std::string body = text(p, "body", "kinematic", place);
+        at.physics.body = body == "dynamic"  ? BodyKind::Dynamic
+                          : body == "static" ? BodyKind::Static
+                                             : BodyKind::Kinematic;
+        at.physics.density = number(p, "density", 1.0, place);
+        at.physics.gravity = flag(p, "gravity", true, place);
+        at.physics.fixedRotation = flag(p, "fixedRotation", false, place);
+        at.physics.circle = text(p, "shape", "box", place) == "circle";
+    }
+    return at;
+}
+
+Background parseBackground(const DataJson& b, const std::string& where) {
+    object(b, where);
+    Background bg;
+    bg.id = whole(b, "id", 0, where);
+    bg.name = text(b, "name", "", where);
+    bg.width = whole(b, "width", 800, where, 0);
+    bg.height = whole(b, "height", 480, where, 0);
+    bg.key = std::to_string(bg.id) + "-0.png";
+    return bg;
+}
+
+SoundInfo parseSound(const DataJson& s, const std::string& where) {
+    object(s, where);
+    SoundInfo si;
+    si.id = whole(s, "id", 0, where);
+    si.music = text(s, "kind", "sound", where) == "music";
+    return si;
+}
+
 }  // namespace
 
 ResourceData ResourceData::parse(const std::string& text, std::vector<std::string>& errors) {
     ResourceData d;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        errors.push_back("resources.json: not a JSON object");
+    if (jsonNestingDepth(text) > kMaxJsonDepth) {
+        errors.push_back(std::string(kFile) + ": nested deeper than " +
+                         std::to_string(kMaxJsonDepth) + " levels; not read");
         return d;
     }
-    try {
-        for (const auto& s : doc.value("sprites", json::array())) {
-            Sprite sp;
-            sp.id = field(s, "id", 0);
-            for (const auto& a : s.value("animations", json::array())) {
-                Animation an;
-                an.id = field(a, "id", 0);
-                an.name = field<std::string>(a, "name", std::to_string(an.id));
-                an.frames = std::max(1, field(a, "frames", 1));
-                an.width = field(a, "width", 0);
-                an.height = field(a, "height", 0);
-                an.durationMs = std::max(1, field(a, "duration", 100));
-                if (auto it = a.find("shape"); it != a.end() && it->is_array() && it->size() == 4)
-                    an.shape = Box{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
-                                   (*it)[3].get<double>()};
-                an.key = std::to_string(sp.id) + "-" + std::to_string(an.id) + ".png";
-                sp.animations.push_back(std::move(an));
-            }
-            d.sprites_[sp.id] = std::move(sp);
+    DataJson doc = DataJson::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        errors.push_back(std::string(kFile) + ": not a JSON object");
+        return d;
+    }
+    // Each element on its own: a bad one is dropped alone, with one line naming its place.
+    auto each = [&](const DataJson& parent, const char* key, const std::string& place,
+                    const char* what, auto&& read) {
+        const DataJson* items = nullptr;
+        try {
+            items = &list(parent, key, place);
+        } catch (const BadField& e) {
+            errors.push_back(std::string(kFile) + ": " + e.what() + "; none is read");
+            return;
         }
-        // Types a script may create that have no sprite (and so no resource id of their own):
-        // they draw nothing, are 0 x 0 and take no hits.
-        json types = doc.value("actorTypes", json::array());
-        for (const auto& t : doc.value("spritelessTypes", json::array())) types.push_back(t);
-        for (const auto& t : types) {
-            ActorType at;
-            at.id = field(t, "id", 0);
-            at.name = field<std::string>(t, "name", "");
-            at.group = field(t, "group", -1);
-            for (const auto& b : t.value("behaviours", json::array())) at.behaviours.push_back(b.get<std::string>());
-            if (auto it = t.find("physics"); it != t.end() && it->is_object()) {
-                std::string body = field<std::string>(*it, "body", "kinematic");
-                at.physics.body = body == "dynamic" ? BodyKind::Dynamic
-                                  : body == "static" ? BodyKind::Static
-                                                     : BodyKind::Kinematic;
-                at.physics.density = field(*it, "density", 1.0);
-                at.physics.gravity = field(*it, "gravity", true);
-                at.physics.fixedRotation = field(*it, "fixedRotation", false);
-                at.physics.circle = field<std::string>(*it, "shape", "box") == "circle";
+        for (size_t i = 0; i < items->size(); ++i) {
+            const std::string where = item(member(place, key), i);
+            try {
+                read((*items)[i], where);
+            } catch (const std::exception& e) {
+                errors.push_back(std::string(kFile) + ": " + e.what() + "; the " + what +
+                                 " is dropped");
             }
-            if (at.name.empty()) errors.push_back("resources.json: actor type " + std::to_string(at.id) + " has no name");
+        }
+    };
+
+    each(doc, "sprites", "", "sprite", [&](const DataJson& s, const std::string& where) {
+        object(s, where);
+        Sprite sp;
+        sp.id = whole(s, "id", 0, where);
+        each(s, "animations", where, "animation", [&](const DataJson& a, const std::string& at) {
+            sp.animations.push_back(parseAnimation(a, sp.id, at));
+        });
+        d.sprites_[sp.id] = std::move(sp);
+    });
+    // Types a script may create that have no sprite (and so no resource id of their own):
+    // they draw nothing, are 0 x 0 and take no hits.
+    for (const char* key : {"actorTypes", "spritelessTypes"}) {
+        each(doc, key, "", "actor type", [&](const DataJson& t, const std::string& where) {
+            ActorType at = parseType(t, where);
+            if (at.name.empty())
+                errors.push_back(std::string(kFile) + ": actor type " + std::to_string(at.id) +
+                                 " has no name");
             d.typeByName_[at.name] = at.id;
             d.types_[at.id] = std::move(at);
-        }
-        for (const auto& b : doc.value("backgrounds", json::array())) {
-            Background bg;
-            bg.id = field(b, "id", 0);
-            bg.name = field<std::string>(b, "name", "");
-            bg.width = field(b, "width", 800);
-            bg.height = field(b, "height", 480);
-            bg.key = std::to_string(bg.id) + "-0.png";
-            d.backgrounds_[bg.id] = std::move(bg);
-        }
-        for (const auto& s : doc.value("sounds", json::array())) {
-            SoundInfo si;
-            si.id = field(s, "id", 0);
-            si.music = field<std::string>(s, "kind", "sound") == "music";
-            d.sounds_[si.id] = si;
-        }
-    } catch (const json::exception& e) {
-        errors.push_back(std::string("resources.json: ") + e.what());
+        });
     }
+    each(doc, "backgrounds", "", "background", [&](const DataJson& b, const std::string& where) {
+        Background bg = parseBackground(b, where);
+        d.backgrounds_[bg.id] = std::move(bg);
+    });
+    each(doc, "sounds", "", "sound", [&](const DataJson& s, const std::string& where) {
+        SoundInfo si = parseSound(s, where);
+        d.sounds_[si.id] = si;
+    });
     // An actor of type N is drawn from sprite N + 1.
     for (auto& [id, t] : d.types_) {
-        auto it = d.sprites_.find(id + 1);
+        auto it = id == INT_MAX ? d.sprites_.end() : d.sprites_.find(id + 1);
         t.sprite = it == d.sprites_.end() ? nullptr : &it->second;
     }
     return d;

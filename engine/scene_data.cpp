@@ -1,12 +1,8 @@
 #include "engine/scene_data.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/game_attributes.h"
+#include "engine/json_input.h"
 
 namespace eng {
-
-using nlohmann::json;
 
 bool RegionData::contains(double px, double py) const {
     if (isBox) return px >= x && px < x + w && py >= y && py < y + h;
@@ -23,147 +19,180 @@ bool RegionData::contains(double px, double py) const {
 
 namespace {
 
-Value toValue(const json& j) {
-    bool ok = true;
-    return valueFromJson(j.dump(), ok);
-}
+using namespace field;
 
-plat::Color parseColor(const std::string& s) {
-    plat::Color c;
-    if (s.size() == 7 && s[0] == '#') {
-        unsigned v = unsigned(std::stoul(s.substr(1), nullptr, 16));
-        c.r = std::uint8_t(v >> 16);
-        c.g = std::uint8_t(v >> 8);
-        c.b = std::uint8_t(v);
+void readValues(BehaviourData& d, const DataJson& values, const std::string& where) {
+    object(values, where);
+    for (auto v = values.begin(); v != values.end(); ++v) {
+        const std::string place = member(where, v.key());
+        if (v.value().is_object() && v.value().contains("actor"))
+            d.actorValues.emplace_back(v.key(), asText(v.value()["actor"], member(place, "actor")));
+        else
+            d.values.emplace_back(v.key(), asValue(v.value(), place));
     }
-    return c;
 }
 
-BehaviourData parseBehaviour(const json& b, const std::string& where, std::vector<std::string>& errors) {
+BehaviourData parseBehaviour(const DataJson& b, const std::string& where) {
+    object(b, where);
     BehaviourData d;
-    if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) {
-        errors.push_back(where + ": a behaviour without a name");
-        return d;
+    d.name = text(b, "name", "", where);
+    if (d.name.empty()) throw BadField(member(where, "name"), "a behaviour needs a name");
+    if (has(b, "values")) readValues(d, b["values"], member(where, "values"));
+    return d;
+}
+
+RegionData parseRegion(const DataJson& r, const std::string& where) {
+    object(r, where);
+    RegionData rd;
+    if (has(r, "box")) {
+        auto box = asNumbers(r["box"], 4, member(where, "box"));
+        rd.x = box[0];
+        rd.y = box[1];
+        rd.w = box[2];
+        rd.h = box[3];
+    } else if (has(r, "polygon")) {
+        const std::string place = member(where, "polygon");
+        const DataJson& points = list(r, "polygon", where);
+        if (points.size() < 3) throw BadField(place, "a polygon needs 3 or more points");
+        rd.isBox = false;
+        for (size_t k = 0; k < points.size(); ++k) {
+            auto p = asNumbers(points[k], 2, item(place, k));
+            rd.polygon.emplace_back(p[0], p[1]);
+        }
+    } else {
+        throw BadField(where, "needs a box [x, y, w, h] or a polygon of 3 or more points");
     }
-    d.name = b["name"].get<std::string>();
-    if (auto it = b.find("values"); it != b.end()) {
-        if (!it->is_object()) {
-            errors.push_back(where + ": values of " + d.name + " are not an object");
-        } else {
-            for (auto v = it->begin(); v != it->end(); ++v) {
-                if (v.value().is_object() && v.value().contains("actor"))
-                    d.actorValues.emplace_back(v.key(), v.value()["actor"].get<std::string>());
-                else
-                    d.values.emplace_back(v.key(), toValue(v.value()));
-            }
+    return rd;
+}
+
+LayerData parseLayer(const DataJson& l, const std::string& where) {
+    object(l, where);
+    LayerData ld;
+    ld.name = text(l, "name", "", where);
+    ld.hidden = flag(l, "hidden", false, where);
+    if (has(l, "background")) {
+        ld.isBackground = true;
+        ld.backgroundId = whole(l, "background", 0, where);
+    } else if (has(l, "id")) {
+        ld.id = whole(l, "id", 0, where);
+    } else {
+        throw BadField(where, "neither a background nor an actor layer");
+    }
+    return ld;
+}
+
+PlacedActorData parseActor(const DataJson& a, const std::string& where) {
+    object(a, where);
+    if (!has(a, "type")) throw BadField(where, "no type");
+    PlacedActorData pa;
+    const DataJson& type = a["type"];
+    if (type.is_string())
+        pa.type = type.get<std::string>();
+    else
+        pa.type = asWhole(type, member(where, "type"));
+    pa.x = number(a, "x", 0, where);
+    pa.y = number(a, "y", 0, where);
+    if (has(a, "layer")) pa.layer = whole(a, "layer", 0, where);
+    pa.scaleX = number(a, "scaleX", 1, where);
+    pa.scaleY = number(a, "scaleY", 1, where);
+    pa.angle = number(a, "angle", 0, where);
+    if (has(a, "group")) pa.group = whole(a, "group", 0, where);
+    pa.placementId = text(a, "id", "", where);
+    const DataJson& behaviours = list(a, "behaviours", where);
+    for (size_t k = 0; k < behaviours.size(); ++k)
+        pa.behaviours.push_back(
+            parseBehaviour(behaviours[k], item(member(where, "behaviours"), k)));
+    if (has(a, "values")) {
+        const std::string place = member(where, "values");
+        const DataJson& values = object(a["values"], place);
+        for (auto v = values.begin(); v != values.end(); ++v) {
+            BehaviourData bd;
+            bd.name = v.key();
+            readValues(bd, v.value(), member(place, v.key()));
+            pa.typeValues.push_back(std::move(bd));
         }
     }
-    return d;
+    return pa;
 }
 
 }  // namespace
 
-SceneData SceneData::parse(const std::string& text, const std::string& file, std::vector<std::string>& errors) {
+SceneData SceneData::parse(const std::string& text, const std::string& file,
+                           std::vector<std::string>& errors) {
     SceneData d;
-    json doc = json::parse(text, nullptr, false);
+    if (jsonNestingDepth(text) > kMaxJsonDepth) {
+        errors.push_back(file + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                         " levels; not read");
+        return d;
+    }
+    DataJson doc = DataJson::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         errors.push_back(file + ": not a JSON object");
         return d;
     }
-    auto num = [&](const json& j, const char* key, double def) {
-        auto it = j.find(key);
-        if (it == j.end()) return def;
-        if (!it->is_number()) {
-            errors.push_back(file + ": " + key + " is not a number");
-            return def;
-        }
-        return it->get<double>();
+    auto report = [&](const std::exception& e, const char* outcome) {
+        errors.push_back(file + ": " + e.what() + outcome);
     };
-    try {
-    d.id = int(num(doc, "id", 0));
-    d.name = doc.value("name", "");
-    d.width = int(num(doc, "width", 800));
-    d.height = int(num(doc, "height", 480));
-    if (auto it = doc.find("background"); it != doc.end() && it->is_string()) d.background = parseColor(*it);
-    if (auto it = doc.find("gravity"); it != doc.end() && it->is_array() && it->size() == 2) {
-        d.gravityX = (*it)[0].get<double>();
-        d.gravityY = (*it)[1].get<double>();
-    }
-    if (auto it = doc.find("tile"); it != doc.end() && it->is_array() && it->size() == 2) {
-        d.tileW = (*it)[0].get<int>();
-        d.tileH = (*it)[1].get<int>();
-    }
-    int li = 0;
-    for (const auto& l : doc.value("layers", json::array())) {
-        std::string where = file + ": layer " + std::to_string(li++);
-        LayerData ld;
-        ld.name = l.value("name", "");
-        ld.hidden = l.value("hidden", false);
-        if (l.contains("background")) {
-            ld.isBackground = true;
-            ld.backgroundId = l["background"].get<int>();
-        } else if (l.contains("id")) {
-            ld.id = l["id"].get<int>();
-        } else {
-            errors.push_back(where + ": neither a background nor an actor layer");
-            continue;
+    // A bad scene fact keeps its default.
+    auto fact = [&](auto&& read) {
+        try {
+            read();
+        } catch (const BadField& e) {
+            report(e, "; the default is kept");
         }
-        d.layers.push_back(ld);
-    }
-    int ri = 0;
-    for (const auto& r : doc.value("regions", json::array())) {
-        std::string where = file + ": region " + std::to_string(ri++);
-        RegionData rd;
-        if (r.contains("box") && r["box"].is_array() && r["box"].size() == 4) {
-            rd.x = r["box"][0].get<double>();
-            rd.y = r["box"][1].get<double>();
-            rd.w = r["box"][2].get<double>();
-            rd.h = r["box"][3].get<double>();
-        } else if (r.contains("polygon") && r["polygon"].is_array() && r["polygon"].size() >= 3) {
-            rd.isBox = false;
-            for (const auto& p : r["polygon"]) rd.polygon.emplace_back(p[0].get<double>(), p[1].get<double>());
-        } else {
-            errors.push_back(where + ": needs a box [x, y, w, h] or a polygon of 3 or more points");
-        }
-        d.regions.push_back(rd);  // keep the index even when malformed
-    }
-    int bi = 0;
-    for (const auto& b : doc.value("behaviours", json::array())) {
-        BehaviourData bd = parseBehaviour(b, file + ": scene behaviour " + std::to_string(bi++), errors);
-        if (!bd.name.empty()) d.behaviours.push_back(std::move(bd));
-    }
-    int ai = 0;
-    for (const auto& a : doc.value("actors", json::array())) {
-        std::string where = file + ": actor " + std::to_string(ai++);
-        if (!a.is_object() || !a.contains("type")) {
-            errors.push_back(where + ": no type");
-            continue;
-        }
-        PlacedActorData pa;
-        pa.type = toValue(a["type"]);
-        pa.x = num(a, "x", 0);
-        pa.y = num(a, "y", 0);
-        if (a.contains("layer")) pa.layer = a["layer"].get<int>();
-        pa.scaleX = num(a, "scaleX", 1);
-        pa.scaleY = num(a, "scaleY", 1);
-        pa.angle = num(a, "angle", 0);
-        if (a.contains("group")) pa.group = a["group"].get<int>();
-        pa.placementId = a.value("id", "");
-        for (const auto& b : a.value("behaviours", json::array())) {
-            BehaviourData bd = parseBehaviour(b, where, errors);
-            if (!bd.name.empty()) pa.behaviours.push_back(std::move(bd));
-        }
-        if (auto it = a.find("values"); it != a.end() && it->is_object()) {
-            for (auto v = it->begin(); v != it->end(); ++v) {
-                json wrapped = {{"name", v.key()}, {"values", v.value()}};
-                pa.typeValues.push_back(parseBehaviour(wrapped, where, errors));
+    };
+    // Each element of a list on its own: a bad one is dropped alone and the rest still builds.
+    auto each = [&](const char* key, const char* outcome, auto&& read) {
+        const DataJson* items = nullptr;
+        fact([&] { items = &list(doc, key, ""); });
+        if (!items) return;
+        for (size_t i = 0; i < items->size(); ++i) {
+            try {
+                read((*items)[i], item(key, i));
+            } catch (const BadField& e) {
+                report(e, outcome);
+            } catch (const DataJson::exception& e) {
+                report(e, outcome);
             }
         }
-        d.actors.push_back(std::move(pa));
-    }
-    } catch (const json::exception& e) {
-        errors.push_back(file + ": " + e.what());
-    }
+    };
+
+    fact([&] { d.id = whole(doc, "id", 0, ""); });
+    fact([&] { d.name = field::text(doc, "name", "", ""); });
+    fact([&] { d.width = whole(doc, "width", 800, "", 1); });
+    fact([&] { d.height = whole(doc, "height", 480, "", 1); });
+    fact([&] {
+        if (has(doc, "background")) d.background = asHexColour(doc["background"], "background");
+    });
+    fact([&] {
+        if (!has(doc, "gravity")) return;
+        auto g = asNumbers(doc["gravity"], 2, "gravity");
+        d.gravityX = g[0];
+        d.gravityY = g[1];
+    });
+    fact([&] {
+        if (!has(doc, "tile")) return;
+        const DataJson& t = doc["tile"];
+        if (!t.is_array() || t.size() != 2) throw BadField("tile", "not a list of 2 numbers");
+        int w = asWhole(t[0], "tile[0]", 1), h = asWhole(t[1], "tile[1]", 1);
+        d.tileW = w;
+        d.tileH = h;
+    });
+    each("layers", "; the layer is dropped", [&](const DataJson& l, const std::string& where) {
+        d.layers.push_back(parseLayer(l, where));
+    });
+    each("regions", "; the region is left empty", [&](const DataJson& r, const std::string& where) {
+        // A malformed region keeps its index, empty, so the regions after it keep theirs.
+        d.regions.emplace_back();
+        d.regions.back() = parseRegion(r, where);
+    });
+    each("behaviours", "; the behaviour is dropped",
+         [&](const DataJson& b, const std::string& where) {
+             d.behaviours.push_back(parseBehaviour(b, where));
+         });
+    each("actors", "; the actor is dropped", [&](const DataJson& a, const std::string& where) {
+        d.actors.push_back(parseActor(a, where));
+    });
     return d;
 }
 

@@ -2,7 +2,8 @@
 // One scene's data file (assets/data/scenes/<id>.json), parsed. The format:
 //   {"id": 102, "name": "STARTtollard", "width": 800, "height": 480, "background": "#000000",
 //    "gravity": [0, 0], "tile": [32, 32],
-//    "layers": [{"background": 881, "name": "BGDcorridoi", "hidden": false}, {"id": 0, "name": "front"}],
+//    "layers": [{"background": 881, "name": "BGDcorridoi", "hidden": false},
+//               {"id": 0, "name": "front"}],
 //    "regions": [{"polygon": [[x, y], ...]}, {"box": [x, y, w, h]}],
 //    "behaviours": [{"name": "invB", "values": {"TXT": ""}}],
 //    "actors": [{"type": 21 | "porta", "x": 0, "y": 0, "layer": 0, "scaleX": 1, "scaleY": 1,
@@ -48,8 +49,8 @@ struct PlacedActorData {
     double scaleX = 1, scaleY = 1, angle = 0;
     std::optional<int> group;
     std::string placementId;
-    std::vector<BehaviourData> behaviours;       // the placement's own
-    std::vector<BehaviourData> typeValues;       // values for the type's behaviours
+    std::vector<BehaviourData> behaviours;  // the placement's own
+    std::vector<BehaviourData> typeValues;  // values for the type's behaviours
 };
 
 struct SceneData {
@@ -64,7 +65,10 @@ struct SceneData {
     std::vector<BehaviourData> behaviours;
     std::vector<PlacedActorData> actors;
 
-    // Parses; each problem goes to `errors` with its place, and what could be read stays.
+    // Parses; each problem goes to `errors` as one line with the file and its place
+    // ("layers[1].background: not a whole number"). A bad scene fact keeps its default, a bad
+    // layer, behaviour or actor is dropped alone, a bad region stays empty at its index; the
+    // rest of the scene stands.
     static SceneData parse(const std::string& json, const std::string& file,
                            std::vector<std::string>& errors);
 };

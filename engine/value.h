@@ -98,6 +98,11 @@ public:
     void set(const std::string& key, Value v);
     bool erase(const std::string& key);
     void clear() { entries_.clear(); }
+    // Replaces every entry at once, in the order given; the keys must be distinct. A loader
+    // builds a large map this way in linear time, where set() one by one would be quadratic.
+    void assign(std::vector<std::pair<std::string, Value>> distinctEntries) {
+        entries_ = std::move(distinctEntries);
+    }
     size_t size() const { return entries_.size(); }
     const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 

@@ -88,7 +88,7 @@ TEST_F(RegionPress, ListenersHearPressesInsideTheirRegion) {
     });
     start(1, R"({"behaviours": [{"name": "rooms"}],
                  "regions": [{"box": [1, 2]}, {"polygon": [[100, 100], [200, 100], [150, 200]]}]})");
-    EXPECT_TRUE(traced("region 0"));  // a malformed region keeps its index
+    EXPECT_TRUE(traced("regions[0]"));  // a malformed region keeps its index
     click(150, 120);
     click(110, 190);
     click(0, 0);

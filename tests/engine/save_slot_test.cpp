@@ -205,6 +205,122 @@ TEST_F(SaveSlot, MalformedFileIsSetAsideAndPlayGoesOn) {
     EXPECT_EQ(attrs().get("SELEZ").text(), "lettera");
 }
 
+std::string nested(int levels, const std::string& inner = "") {
+    return std::string(size_t(levels), '[') + inner + std::string(size_t(levels), ']');
+}
+
+struct RefusedSlot {
+    const char* what;
+    std::string text;
+    const char* reported;
+};
+
+// A slot deeper or larger than any save the game writes is refused on its text, before parsing,
+// and set aside whole; play goes on as with no file and the next save writes a good slot.
+TEST_F(SaveSlot, DeepOrHugeSlotIsRefusedBeforeParsingAndSetAside) {
+    std::string manyKeys = "{\"objMap\": {";
+    for (int i = 0; manyKeys.size() <= eng::GameAttributes::kMaxSlotBytes; ++i)
+        manyKeys += (i ? ",\"k" : "\"k") + std::to_string(i) + "\": 0";
+    manyKeys += "}}";
+    const RefusedSlot cases[] = {
+        {"30,000 levels deep", "{\"objMap\": {\"a\": " + nested(30000) + "}}",
+         "nested deeper than 64 levels"},
+        {"65 levels deep", "{\"x\": " + nested(64) + "}", "nested deeper than 64 levels"},
+        {"larger than 1 MiB", manyKeys, "larger than 1048576 bytes"},
+        {"a text that never ends", "{\"SELEZ\": \"" + std::string(2000, 'x'), "not readable"},
+    };
+    for (int round = 1; const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform().traces.clear();
+        writeSlot(c.text);
+        EXPECT_FALSE(load());
+        const std::string aside = "mySave.json.bad-" + std::to_string(round++);
+        EXPECT_FALSE(fs::exists(slot()));
+        EXPECT_EQ(fileBytes(fs::path(dataDir()) / aside), c.text) << "set aside whole";
+        EXPECT_TRUE(traced(std::string("load: the save slot is ") + c.reported));
+        EXPECT_TRUE(traced("kept aside as " + aside));
+        EXPECT_EQ(attrs().get("SELEZ").text(), "z");
+        EXPECT_EQ(attrs().get("objMap").map()->size(), 0u);
+    }
+    attrs().set("SELEZ", "lettera");
+    ASSERT_TRUE(save());
+    restart();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(attrs().get("SELEZ").text(), "lettera");
+}
+
+// The deepest nesting a load accepts goes through a save and a load unchanged.
+TEST_F(SaveSlot, DeepestAcceptedNestingRoundTrips) {
+    writeSlot("{\"x\": " + nested(63, "\"core\"") + "}");  // 64 levels with the slot itself
+    ASSERT_TRUE(load());
+    ASSERT_TRUE(save());
+    EXPECT_EQ(slotBytes().find("null"), std::string::npos) << "nothing cut at the limit";
+    restart();
+    ASSERT_TRUE(load());
+    Value v = attrs().get("x");
+    for (int level = 0; level < 63; ++level) {
+        ASSERT_TRUE(v.isList()) << "level " << level;
+        ASSERT_EQ(v.list()->size(), 1u);
+        v = (*v.list())[0];
+    }
+    EXPECT_EQ(v.text(), "core");
+}
+
+// A list that holds itself, or nesting a load would refuse, is written as null there with a
+// line naming the attribute; the rest of the save is whole and loads.
+TEST_F(SaveSlot, SelfHoldingOrTooDeepValuesAreCutAtTheLimit) {
+    Value loop = Value::newList({"a"});
+    loop.list()->push_back(loop);
+    loop.list()->push_back(loop);
+    attrs().set("loop", loop);
+    Value deep = Value::newList();
+    for (int i = 0; i < 100; ++i) deep = Value::newList({deep});
+    attrs().set("deep", deep);
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(traced("save: loop holds a list or map inside itself"));
+    EXPECT_TRUE(traced("save: deep holds"));
+    EXPECT_NE(slotBytes().find("\"loop\":[\"a\",null,null]"), std::string::npos) << slotBytes();
+    restart();
+    ASSERT_TRUE(load());
+    EXPECT_EQ(attrs().get("SELEZ").text(), "chiave");
+    EXPECT_TRUE(attrs().get("deep").isList());
+}
+
+// A game state that would not fit the slot's limit is not written: a load would refuse it, so
+// the previous save stays as it was.
+TEST_F(SaveSlot, StateBeyondTheLimitKeepsThePreviousSave) {
+    attrs().set("SELEZ", "chiave");
+    ASSERT_TRUE(save());
+    const std::string good = slotBytes();
+    attrs().set("huge", std::string(eng::GameAttributes::kMaxSlotBytes, 'x'));
+    EXPECT_FALSE(save());
+    EXPECT_TRUE(traced("save: the game state is larger than the save slot's limit"));
+    EXPECT_EQ(slotBytes(), good);
+}
+
+// Many keys load whole and in their order; a key given twice keeps its first place and takes
+// its last value. (The time this takes is measured in bench/save_slot_bench.cpp.)
+TEST_F(SaveSlot, ManyKeysKeepTheirOrder) {
+    std::string text = "{\"objMap\": {\"dup\": 1";
+    const int n = 40000;
+    for (int i = n; i > 0; --i) text += ",\"k" + std::to_string(i) + "\": " + std::to_string(i);
+    text += ",\"dup\": 2}, \"SELEZ\": \"dup\"}";
+    writeSlot(text);
+    ASSERT_TRUE(load());
+    eng::MapPtr map = attrs().get("objMap").map();
+    ASSERT_EQ(map->size(), size_t(n) + 1);
+    EXPECT_EQ(map->entries()[0].first, "dup");
+    EXPECT_EQ(map->entries()[0].second.number(), 2);
+    EXPECT_EQ(map->entries()[1].first, "k40000");
+    EXPECT_EQ(map->entries()[size_t(n)].first, "k1");
+    ASSERT_TRUE(save());
+    restart();
+    ASSERT_TRUE(load());
+    ASSERT_EQ(attrs().get("objMap").map()->size(), size_t(n) + 1);
+    EXPECT_EQ(attrs().get("objMap").map()->entries()[1].first, "k40000");
+}
+
 // The write is atomic: a failed write leaves the previous save byte for byte, and no
 // temporary file behind.
 TEST_F(SaveSlot, FailedWriteKeepsThePreviousFile) {
