@@ -1,6 +1,9 @@
 #include "engine/bitmap_font.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/text_assets.h"
@@ -13,7 +16,9 @@ int intField(const std::string& line, const std::string& key, int def = 0) {
     size_t pos = 0;
     while ((pos = line.find(key + "=", pos)) != std::string::npos) {
         if (pos == 0 || line[pos - 1] == ' ' || line[pos - 1] == '\t') {
-            return std::atoi(line.c_str() + pos + key.size() + 1);
+            // A number past an int's range (a damaged file) is held at its end.
+            long v = std::strtol(line.c_str() + pos + key.size() + 1, nullptr, 10);
+            return int(std::clamp<long>(v, INT_MIN, INT_MAX));
         }
         pos += key.size();
     }
@@ -77,7 +82,8 @@ int BitmapFont::measure(const std::string& text) const {
         w += g ? g->xadvance : kMissingAdvance;
         prev = cp;
     }
-    return int(std::floor(w));
+    // Huge advances of a damaged descriptor add up past an int.
+    return int(std::clamp(std::floor(w), double(INT_MIN), double(INT_MAX)));
 }
 
 std::vector<plat::Glyph> BitmapFont::layout(const std::string& text, double x, double y, double spacing,

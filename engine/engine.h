@@ -9,9 +9,11 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <source_location>
 #include <string>
 #include <vector>
+#if __has_include(<source_location>)
+#include <source_location>
+#endif
 
 #include "engine/bitmap_font.h"
 #include "engine/game_attributes.h"
@@ -40,8 +42,29 @@ struct Control {
     bool down = false;
 };
 
-// Where in the code a line was issued, for the log: "core/inv_b.cpp:42 core::InvB::init".
-std::string codePlace(const std::source_location& where);
+// Where in the code a line was issued. SWINGMERE_CODE_PLACE as a default argument names the
+// caller: through std::source_location where the standard library has it, otherwise (clang 14
+// over libstdc++ 12) through the compiler's built-ins, which name the function without its
+// class or namespace.
+struct CodePlace {
+    const char* file = "";
+    unsigned line = 0;
+    const char* function = "";
+#if defined(__cpp_lib_source_location)
+    static constexpr CodePlace from(const std::source_location& where) {
+        return {where.file_name(), where.line(), where.function_name()};
+    }
+#endif
+};
+#if defined(__cpp_lib_source_location)
+#define SWINGMERE_CODE_PLACE (::eng::CodePlace::from(std::source_location::current()))
+#else
+#define SWINGMERE_CODE_PLACE \
+    (::eng::CodePlace{__builtin_FILE(), unsigned(__builtin_LINE()), __builtin_FUNCTION()})
+#endif
+
+// The place for the log: "core/inv_b.cpp:42 core::InvB::init".
+std::string codePlace(const CodePlace& where);
 
 class Engine {
 public:
@@ -147,7 +170,7 @@ public:
 
     // --- Trace log: every line is also kept for tests and the scripted run. The log shows
     // beside it the file, line and function that issued it.
-    void trace(const std::string& line, std::source_location where = std::source_location::current());
+    void trace(const std::string& line, CodePlace where = SWINGMERE_CODE_PLACE);
     // Logs a glyph a font lacks, once per font and code point.
     void reportMissingGlyph(int fontId, char32_t cp);
     // Runs a script callback behind a catch boundary.

@@ -15,7 +15,7 @@ namespace {
 
 // Before the engine exists the start-up writes to the runtime's trace log itself.
 void startUpTrace(plat::Platform& platform, const std::string& line,
-                  std::source_location where = std::source_location::current()) {
+                  eng::CodePlace where = SWINGMERE_CODE_PLACE) {
     if (!MyAssets::releaseMode) platform.traceFrom("start-up: " + line, eng::codePlace(where));
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the whole suite, then again under ASan and UBSan.
+# Installs what is missing, builds, runs the whole suite, then again under ASan and UBSan, once
+# more under clang's UBSan, and runs each fuzz target for a few seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
@@ -30,3 +31,12 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Whole-game walkthroughs are covered by the plain pass; they are too slow here.
 CTEST_EXTRA=(-LE slow)
 run_suite "$ROOT/build-asan" Debug -DSWINGMERE_SANITIZE=ON -DSWINGMERE_BENCH=OFF
+
+# Clang's UBSan also sees float-to-int overflow, which GCC's pass does not check.
+echo "== clang UndefinedBehaviorSanitizer"
+run_suite "$ROOT/build-ubsan" Debug -DCMAKE_CXX_COMPILER=clang++ -DSWINGMERE_UBSAN=ON \
+  -DSWINGMERE_BENCH=OFF
+
+# Long enough to catch a regression in a reader; scripts/fuzz.sh alone runs them longer.
+echo "== fuzz targets"
+"$ROOT/scripts/fuzz.sh" 5 0

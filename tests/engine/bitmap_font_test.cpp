@@ -1,7 +1,11 @@
 // Text in a small fixture bitmap font: widths are measured without letter spacing, glyphs are
 // placed with it, "~xHHHH" and UTF-8 are one glyph each, and a glyph the font lacks draws
 // nothing and takes no room.
+#include "engine/bitmap_font.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "tests/engine/engine_test_kit.h"
 
@@ -149,6 +153,21 @@ TEST_F(BitmapFonts, LetterSpacingHoldsForTheRestOfTheRun) {
     EXPECT_EQ(sceneId(), 2);
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(xs(items[0]), (std::vector<double>{11, 15}));
+}
+
+// A damaged descriptor: numbers past an int are held at its ends, and a width they add up to
+// past an int is held at its end too, never wrapped.
+TEST(BitmapFontDescriptor, NumbersPastAnIntAreHeldAtItsEnds) {
+    eng::BitmapFont font;
+    std::string error;
+    ASSERT_TRUE(
+        font.parse("common lineHeight=99999999999 base=-99999999999\n"
+                   "char id=65 width=1 height=1 xadvance=2000000000\n",
+                   error))
+        << error;
+    EXPECT_EQ(font.lineHeight(), INT_MAX);
+    EXPECT_EQ(font.base(), INT_MIN);
+    EXPECT_EQ(font.measure("AAAA"), INT_MAX);
 }
 
 }  // namespace

@@ -173,9 +173,14 @@ TEST_F(StartUp, TheLogShowsWhereEachTraceLineWasIssued) {
     std::vector<std::string> lines;
     for (std::string l; std::getline(log, l);) lines.push_back(l);
     ASSERT_FALSE(lines.empty());
+    // Without std::source_location (clang 14) the compiler names the function alone.
+#if defined(__cpp_lib_source_location)
+    const std::string function = "{anonymous}::TracingStart::init";
+#else
+    const std::string function = "init";
+#endif
     EXPECT_EQ(lines.back(), "the clock strikes  [registry/start_up_test.cpp:" +
-                                std::to_string(TracingStart::kLine) +
-                                " {anonymous}::TracingStart::init]");
+                                std::to_string(TracingStart::kLine) + " " + function + "]");
     // The start-up's own lines name the start-up, the engine's the engine.
     EXPECT_NE(lines.front().find("start-up: Swingmere, release mode off  [registry/my_assets.cpp:"),
               std::string::npos)

@@ -89,7 +89,6 @@ private:
     bool loop_;
 };
 
-auto fadeOut = [](double u) { return 1 - u; };
 auto decayFast = [](double u) { return std::exp(-u * 8); };
 auto swell = [](double u) { return std::sin(kPi * u); };
 
