@@ -1,6 +1,7 @@
 // assetgen RESOURCES_JSON ASSET_ROOT
 // Writes the game's placeholder pictures, bitmap fonts, sounds and mirror pictures, described by
-// the resource data, under ASSET_ROOT/assets/. Files whose bytes did not change are left alone,
+// the resource data, under ASSET_ROOT/assets/. The fonts carry the characters of the text files
+// beside the resource data. Files whose bytes did not change are left alone,
 // and files of the generator's naming that the data no longer lists are removed.
 #include <algorithm>
 #include <atomic>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         if (!in) throw std::runtime_error(std::string("cannot read ") + argv[1]);
         std::stringstream text;
         text << in.rdbuf();
-        jobs = planGeneration(ResourceFile::parse(text.str()));
+        jobs = planGeneration(ResourceFile::parse(text.str()), fs::path(argv[1]).parent_path());
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << argv[1] << ": " << e.what() << "\n";
         return 1;
