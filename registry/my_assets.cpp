@@ -48,7 +48,7 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
             if (file.text)
                 map.putText(file.key, platform.readText(folder + file.name));
             else
-                map.putImage(file.key, platform.loadImage(folder + file.name));
+                map.putImageFile(file.key, platform.readImageFile(folder + file.name));
         }
         engine_.reportProgress(resourceProgress(n));
         ++n;
