@@ -1,7 +1,8 @@
 // Figures only a whole process shows, each from a fresh process and printed beside its target:
 //   - peak resident memory of the headless walkthrough (the game binary, scripted);
 //   - peak resident memory of the same walkthrough drawn in the window on SDL's software
-//     renderer (offscreen or dummy video driver when there is no display);
+//     renderer (the dummy video driver when there is no display: the offscreen one would
+//     bring a GL stack of its own);
 //   - start-up to the first splash frame in the window, beside the bare time to read the
 //     resource list's files and decode the pictures the splash draws;
 //   - the whole process, from its start to its first frame in the window.
@@ -66,7 +67,7 @@ void useSoftwareWindow() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!(display && *display) && !(wayland && *wayland)) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (!(display && *display) && !(wayland && *wayland)) setenv("SDL_VIDEODRIVER", "dummy", 0);
 }
 
 // The recording platform a script needs, drawing every frame in an SDL window and taking its
