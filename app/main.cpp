@@ -82,6 +82,8 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     }
     plat::TestPlatform platform(assetRoot, dataDir);
     platform.traceToStderr = true;
+    // One game in the process: nothing to share, and the memory held is the game's own.
+    platform.shareDecodedImages = false;
     platform.language = o.lang.empty() ? "en" : lower(o.lang);
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
     // Simulated runs reproduce: the same script plays the same way every time.

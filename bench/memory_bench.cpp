@@ -1,4 +1,4 @@
-// The memory the game holds: the decoded pictures of the resource map, and the process's
+// The memory the game holds: the pictures the resource map holds decoded, and the process's
 // resident set after start-up and after every scene of the table has been played once for a
 // second, so memory that scene changes leave behind shows as growth.
 #include <benchmark/benchmark.h>
@@ -6,10 +6,8 @@
 
 #include <cstdint>
 #include <fstream>
-#include <set>
 
 #include "bench/bench_game.h"
-#include "registry/resource_list.h"
 
 namespace {
 
@@ -24,17 +22,9 @@ double residentBytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE));
 }
 
-// Bytes of every distinct picture the resource map holds, as decoded (RGBA, 4 bytes a pixel).
+// Bytes of the pictures the resource map holds decoded (RGBA, 4 bytes a pixel).
 double pictureBytes(const eng::ResourceMap& map) {
-    std::set<const plat::Image*> seen;
-    double bytes = 0;
-    for (const registry::ResourceEntry& entry : registry::resourceList())
-        for (const registry::ResourceFile& file : entry.files()) {
-            if (file.text) continue;
-            plat::ImagePtr image = map.image(file.key);
-            if (image && seen.insert(image.get()).second) bytes += double(image->rgba.size());
-        }
-    return bytes;
+    return double(map.decodedBytes());
 }
 
 benchmark::Counter kibibytes(double bytes) {

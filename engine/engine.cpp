@@ -9,7 +9,11 @@
 
 namespace eng {
 
-Engine::Engine(plat::Platform& platform) : platform_(platform), rng_(std::random_device{}()) {}
+Engine::Engine(plat::Platform& platform) : platform_(platform), rng_(std::random_device{}()) {
+    resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
+        return platform.decodeImage(file);
+    });
+}
 
 Engine::~Engine() { scene_.reset(); }
 
@@ -76,13 +80,26 @@ void Engine::loadResourceData() {
 void Engine::reportProgress(int percent) {
     bool moved = progress_.empty() || progress_.back() != percent;
     progress_.push_back(percent);
-    // Loading runs before the first frame: whenever the bar moves, the loading screen is shown
-    // and a press on it is answered.
-    if (moved && !scene_ && loadingScreen) {
-        deliverInput();
-        drawFrame();
-        platform_.present(display_);
+    if (!moved || scene_ || !loadingScreen) return;
+    // Loading runs before the first frame. The bar is shown as it moves, but at most every
+    // 50 ms: each present waits for the display, and at a percent a step it would cost more
+    // than the loading it shows. The last value is shown before the first scene is built.
+    constexpr std::int64_t kEveryMicros = 50'000;
+    const std::int64_t now = platform_.nowMicros();
+    if (loadingShownMicros_ && now - *loadingShownMicros_ < kEveryMicros) {
+        loadingBehind_ = true;
+        return;
     }
+    presentLoading();
+}
+
+void Engine::presentLoading() {
+    // A press on the loading screen is answered whenever it is shown.
+    deliverInput();
+    drawFrame();
+    platform_.present(display_);
+    loadingShownMicros_ = platform_.nowMicros();
+    loadingBehind_ = false;
 }
 
 const BitmapFont* Engine::font(int id) {
@@ -196,6 +213,13 @@ bool Engine::switchScene(int id, double outSec, double inSec, plat::Color outCol
     switch_.inSec = std::max(0.0, inSec);
     switch_.outColor = outColor;
     switch_.inColor = inColor;
+    // The next scene's data are read now, and its pictures decoded on the worker while this
+    // scene fades out, so the frame that builds it does not pay for them.
+    NextScene next;
+    next.id = id;
+    next.data = readSceneData(id, next.errors, next.missing);
+    resourceMap_.prefetch(picturesOf(next.data));
+    next_ = std::move(next);
     return true;
 }
 
@@ -218,9 +242,7 @@ bool Engine::enterScene(int id) {
     return true;
 }
 
-void Engine::buildScene(int id) {
-    scene_.reset();  // the old scene ends whole: actors, scripts, listeners, tasks
-    std::string name = sceneName(id).value_or("");
+SceneData Engine::readSceneData(int id, std::vector<std::string>& errors, std::string& missing) {
     std::string file = "assets/data/scenes/" + std::to_string(id) + ".json";
     std::string json;
     if (auto it = sceneJson_.find(id); it != sceneJson_.end()) {
@@ -228,18 +250,61 @@ void Engine::buildScene(int id) {
     } else if (auto text = platform_.readText(file)) {
         json = *text;
     } else {
-        trace(file + " is missing; the scene starts empty");
+        missing = file + " is missing; the scene starts empty";
         json = "{}";
     }
-    std::vector<std::string> errors;
     SceneData data = SceneData::parse(json, file, errors);
-    for (const auto& e : errors) {
+    data.id = id;
+    return data;
+}
+
+std::set<std::string> Engine::picturesOf(const SceneData& data) const {
+    std::set<std::string> keys;
+    for (const LayerData& layer : data.layers)
+        if (layer.isBackground && !layer.hidden)
+            keys.insert(std::to_string(layer.backgroundId) + "-0.png");
+    for (const PlacedActorData& placed : data.actors) {
+        const ActorType* type = placed.type.isNumber()
+                                    ? resourceData_.type(int(placed.type.number()))
+                                    : resourceData_.type(placed.type.text());
+        // The default look; other animations it shows were noted on earlier visits.
+        if (!type || !type->sprite || type->sprite->animations.empty()) continue;
+        keys.insert(type->sprite->animations.front().key);
+    }
+    if (auto it = drawnIn_.find(data.id); it != drawnIn_.end())
+        keys.insert(it->second.begin(), it->second.end());
+    return keys;
+}
+
+void Engine::buildScene(int id) {
+    // The last value of the loading bar is shown before the first scene replaces it.
+    if (!scene_ && loadingBehind_ && loadingScreen) presentLoading();
+    if (scene_) {
+        std::set<std::string> drawn = resourceMap_.takeUsed();
+        drawnIn_[scene_->id()].insert(drawn.begin(), drawn.end());
+    }
+    scene_.reset();  // the old scene ends whole: actors, scripts, listeners, tasks
+    NextScene next;
+    if (next_ && next_->id == id) {
+        next = std::move(*next_);
+    } else {
+        next.id = id;
+        next.data = readSceneData(id, next.errors, next.missing);
+    }
+    next_.reset();
+    // Only the pictures the new scene draws stay decoded; what the worker decoded for it
+    // joins them.
+    resourceMap_.finishPrefetch();
+    resourceMap_.keepDecodedOnly(picturesOf(next.data));
+    resourceMap_.takeUsed();  // the new scene's record starts empty
+    if (!next.missing.empty()) trace(next.missing);
+    for (const auto& e : next.errors) {
         trace(e);
         dataErrors_.push_back(e);
     }
-    data.id = id;
-    data.name = name;
-    trace("scene start: " + std::to_string(id) + " " + name);
+    SceneData data = std::move(next.data);
+    data.name = sceneName(id).value_or("");
+    trace("scene start: " + std::to_string(id) + " " + data.name);
     scene_ = std::make_unique<Scene>(*this, std::move(data));
     scene_->build();
 }

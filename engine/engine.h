@@ -190,7 +190,15 @@ private:
     void deliverInput();
     void completeSwitch();
     void buildScene(int id);
+    // The scene's data file (or the in-memory data), parsed; its problems go to `errors`, and
+    // `missing` says when there is no file.
+    SceneData readSceneData(int id, std::vector<std::string>& errors, std::string& missing);
+    // The pictures a scene is known to draw: its backgrounds, its placed actors' default looks,
+    // and whatever it drew on earlier visits.
+    std::set<std::string> picturesOf(const SceneData& data) const;
     void drawFrame();
+    // Shows the loading screen with the last reported value.
+    void presentLoading();
 
     plat::Platform& platform_;
     ScriptRegistry registry_;
@@ -200,6 +208,8 @@ private:
     std::map<int, std::unique_ptr<BitmapFont>> fonts_;
     std::map<int, double> spacing_;
     std::vector<int> progress_;
+    std::optional<std::int64_t> loadingShownMicros_;  // when the loading screen was last shown
+    bool loadingBehind_ = false;                      // a value came in since and is not shown
     std::vector<std::pair<int, std::string>> sceneTable_;
     std::vector<Control> controls_;
     std::unique_ptr<Scene> scene_;
@@ -223,6 +233,15 @@ private:
     std::map<int, std::string> sceneJson_;
     std::vector<std::string> dataErrors_;
     std::map<std::string, plat::ImagePtr> pictures_;
+    // The next scene's data, read when its switch was accepted, with the problems found.
+    struct NextScene {
+        int id = 0;
+        SceneData data;
+        std::vector<std::string> errors;
+        std::string missing;
+    };
+    std::optional<NextScene> next_;
+    std::map<int, std::set<std::string>> drawnIn_;  // pictures each scene drew, by scene id
     std::set<std::pair<int, char32_t>> missingGlyphs_;
 };
 

@@ -1,18 +1,147 @@
 #include "engine/resource_map.h"
 
+#include <algorithm>
+
+#include "platform/png.h"
+
 namespace eng {
+
+ResourceMap::~ResourceMap() {
+    stopPrefetch();
+}
+
+void ResourceMap::putImage(const std::string& key, plat::ImagePtr image) {
+    Picture p;
+    p.decoded = std::move(image);
+    p.failed = !p.decoded;
+    entries_[key] = std::move(p);
+}
+
+void ResourceMap::putImageFile(const std::string& key, std::shared_ptr<const std::string> file) {
+    Picture p;
+    p.file = std::move(file);
+    p.failed = !p.file;
+    entries_[key] = std::move(p);
+}
+
+plat::ImagePtr ResourceMap::decode(const Picture& p) const {
+    if (!p.file) return nullptr;
+    if (decoder_) return decoder_(p.file);
+    auto img = plat::decodePng(*p.file);
+    if (img) img->source = p.file;
+    return img;
+}
 
 plat::ImagePtr ResourceMap::image(const std::string& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
-    if (auto p = std::get_if<plat::ImagePtr>(&it->second)) return *p;
-    return nullptr;
+    const Picture* p = std::get_if<Picture>(&it->second);
+    if (!p) return nullptr;
+    p->used = useMark_;
+    if (p->decoded || p->failed) return p->decoded;
+    if (prefetch_) {
+        std::lock_guard<std::mutex> lock(prefetch_->mutex);
+        auto ready = prefetch_->ready.find(key);
+        if (ready != prefetch_->ready.end()) {
+            p->decoded = std::move(ready->second);
+            prefetch_->ready.erase(ready);
+        }
+    }
+    if (!p->decoded) p->decoded = decode(*p);
+    p->failed = !p->decoded;
+    return p->decoded;
 }
 
 const std::string* ResourceMap::text(const std::string& key) const {
     auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     return std::get_if<std::string>(&it->second);
+}
+
+bool ResourceMap::isDecoded(const std::string& key) const {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    const Picture* p = std::get_if<Picture>(&it->second);
+    return p && p->decoded;
+}
+
+size_t ResourceMap::decodedBytes() const {
+    std::set<const plat::Image*> seen;
+    size_t bytes = 0;
+    for (const auto& [key, entry] : entries_)
+        if (const Picture* p = std::get_if<Picture>(&entry);
+            p && p->decoded && seen.insert(p->decoded.get()).second)
+            bytes += size_t(p->decoded->width) * size_t(p->decoded->height) * 4;
+    return bytes;
+}
+
+std::set<std::string> ResourceMap::takeUsed() {
+    std::set<std::string> used;
+    for (const auto& [key, entry] : entries_)
+        if (const Picture* p = std::get_if<Picture>(&entry); p && p->used == useMark_)
+            used.insert(key);
+    ++useMark_;
+    return used;
+}
+
+void ResourceMap::keepDecodedOnly(const std::set<std::string>& keep) {
+    for (auto& [key, entry] : entries_)
+        if (Picture* p = std::get_if<Picture>(&entry); p && p->file && !keep.count(key))
+            p->decoded.reset();
+}
+
+void ResourceMap::prefetch(const std::set<std::string>& keys) {
+    stopPrefetch();
+    std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> work;
+    for (const std::string& key : keys) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) continue;
+        const Picture* p = std::get_if<Picture>(&it->second);
+        if (p && p->file && !p->decoded && !p->failed) work.emplace_back(key, p->file);
+    }
+    if (work.empty()) return;
+    prefetch_ = std::make_unique<Prefetch>();
+    // A few workers: a switch with a short fade still finds the pictures decoded. They see only
+    // their own copies of the files and the decoder, never the map.
+    auto shared = std::make_shared<const decltype(work)>(std::move(work));
+    const size_t threads =
+        std::min<size_t>({shared->size(), 3, std::max(1u, std::thread::hardware_concurrency())});
+    for (size_t t = 0; t < threads; ++t)
+        prefetch_->workers.emplace_back([job = prefetch_.get(), shared, decoder = decoder_] {
+            for (size_t i = job->next++; i < shared->size() && !job->stop; i = job->next++) {
+                const auto& [key, file] = (*shared)[i];
+                plat::ImagePtr img;
+                if (decoder) {
+                    img = decoder(file);
+                } else if (auto own = plat::decodePng(*file)) {
+                    own->source = file;
+                    img = std::move(own);
+                }
+                std::lock_guard<std::mutex> lock(job->mutex);
+                job->ready[key] = std::move(img);
+            }
+        });
+}
+
+void ResourceMap::finishPrefetch() {
+    if (!prefetch_) return;
+    for (auto& w : prefetch_->workers) w.join();
+    for (auto& [key, img] : prefetch_->ready) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) continue;
+        if (Picture* p = std::get_if<Picture>(&it->second); p && !p->decoded && !p->failed) {
+            p->decoded = std::move(img);
+            p->failed = !p->decoded;
+        }
+    }
+    prefetch_.reset();
+}
+
+void ResourceMap::stopPrefetch() {
+    if (!prefetch_) return;
+    prefetch_->stop = true;
+    for (auto& w : prefetch_->workers) w.join();
+    prefetch_.reset();
 }
 
 }  // namespace eng

@@ -1,28 +1,88 @@
 #pragma once
-// The resource map: key ("22-16.png", "457.fnt") to a decoded picture or a whole text. The
-// registry's list fills it at start-up; the engine owns it and reads it afterwards.
+// The resource map: key ("22-16.png", "457.fnt") to a picture or a whole text. The registry's
+// list fills it at start-up; the engine owns it and reads it afterwards. Pictures are kept as
+// their compressed files and decoded when first asked for; the engine lets decoded pixels go
+// at a scene switch and decodes the next scene's on a worker thread while the old one fades.
+#include <atomic>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/image.h"
 
 namespace eng {
 
 class ResourceMap {
-public:
-    void putImage(const std::string& key, plat::ImagePtr image) { entries_[key] = std::move(image); }
+  public:
+    // Turns a picture file's bytes into pixels; null when they are no picture. Called on the
+    // frame thread and on the worker, so it must be safe on any thread.
+    using Decoder = std::function<plat::ImagePtr(const std::shared_ptr<const std::string>&)>;
+
+    ResourceMap() = default;
+    ~ResourceMap();
+    ResourceMap(const ResourceMap&) = delete;
+    ResourceMap& operator=(const ResourceMap&) = delete;
+
+    void setDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
+
+    // A picture already decoded; it is never let go.
+    void putImage(const std::string& key, plat::ImagePtr image);
+    // A picture file as read (null when missing), decoded on first use.
+    void putImageFile(const std::string& key, std::shared_ptr<const std::string> file);
     void putText(const std::string& key, std::optional<std::string> text) {
         entries_[key] = text ? *text : std::string();
     }
+    // The picture, decoded now when it is not yet; null for a missing or undecodable one.
     plat::ImagePtr image(const std::string& key) const;
     const std::string* text(const std::string& key) const;
     bool has(const std::string& key) const { return entries_.count(key) != 0; }
     size_t size() const { return entries_.size(); }
 
-private:
-    std::map<std::string, std::variant<plat::ImagePtr, std::string>> entries_;
+    // --- Decoded pixels
+    // Whether the map holds the picture decoded now.
+    bool isDecoded(const std::string& key) const;
+    // Bytes of the pixels the map holds decoded (4 a pixel), each picture once.
+    size_t decodedBytes() const;
+    // The keys of the pictures asked for since the last call (and clears that record).
+    std::set<std::string> takeUsed();
+    // Lets go of the decoded pixels of every picture not in `keep` that has its file to be
+    // decoded again; whoever still holds one keeps it whole.
+    void keepDecodedOnly(const std::set<std::string>& keep);
+    // Decodes those of `keys` not yet decoded on worker threads, replacing a prefetch under
+    // way. The frame thread goes on meanwhile; image() takes a finished picture from it.
+    void prefetch(const std::set<std::string>& keys);
+    // Waits for the prefetch and takes what it decoded.
+    void finishPrefetch();
+
+  private:
+    struct Picture {
+        std::shared_ptr<const std::string> file;
+        mutable plat::ImagePtr decoded;
+        mutable bool failed = false;     // the file does not decode: not tried again
+        mutable std::uint64_t used = 0;  // the use mark it was last asked for under
+    };
+    struct Prefetch {
+        std::vector<std::thread> workers;
+        std::atomic<size_t> next{0};
+        std::atomic<bool> stop{false};
+        std::mutex mutex;
+        std::map<std::string, plat::ImagePtr> ready;
+    };
+    plat::ImagePtr decode(const Picture& p) const;
+    void stopPrefetch();
+
+    std::map<std::string, std::variant<Picture, std::string>> entries_;
+    Decoder decoder_;
+    std::uint64_t useMark_ = 1;
+    std::unique_ptr<Prefetch> prefetch_;
 };
 
 }  // namespace eng

@@ -1,17 +1,77 @@
 #include "platform/image.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
+#include <cstdlib>
+
+#include "platform/png.h"
 
 namespace plat {
 
-std::shared_ptr<Image> Image::make(int w, int h) {
+namespace {
+// From this size on a buffer is mapped on its own (a 64 x 128 sprite frame and up).
+constexpr std::size_t kMappedFrom = 128 * 1024;
+}  // namespace
+
+void* allocatePixels(std::size_t bytes) {
+    if (bytes >= kMappedFrom) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        return p;
+    }
+    if (void* p = std::malloc(bytes ? bytes : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void freePixels(void* p, std::size_t bytes) noexcept {
+    if (!p) return;
+    if (bytes >= kMappedFrom)
+        munmap(p, bytes);
+    else
+        std::free(p);
+}
+
+namespace {
+std::uint64_t nextSerial() {
     static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+std::shared_ptr<Image> Image::make(int w, int h) {
     auto img = std::make_shared<Image>();
     img->width = w;
     img->height = h;
     img->rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    img->serial = next++;
+    img->serial = nextSerial();
     return img;
+}
+
+std::shared_ptr<Image> Image::makeForDecode(int w, int h) {
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
+    img->rgba.resize(size_t(w) * size_t(h) * 4);
+    img->serial = nextSerial();
+    return img;
+}
+
+const Pixels& Image::pixels() const {
+    const size_t want = size_t(width) * size_t(height) * 4;
+    if (rgba.size() != want && source) {
+        if (ImagePtr again = decodePng(*source); again && again->rgba.size() == want)
+            rgba = std::move(again->rgba);
+        else
+            rgba.assign(want, 0);  // the file no longer decodes: transparent, never garbage
+    }
+    return rgba;
+}
+
+void Image::releasePixels() const {
+    if (!source) return;
+    Pixels none;
+    rgba.swap(none);
 }
 
 }  // namespace plat

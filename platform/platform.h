@@ -2,6 +2,7 @@
 // The runtime seam: everything the game needs of the machine. The engine and the game see only
 // this interface; platform/sdl implements it for play, platform/test records it for tests.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace plat {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Monotonic clock in microseconds (simulated in tests).
@@ -32,6 +33,13 @@ public:
     // Files under the asset root ("assets/graphics/1x/sprite-22-0.png"). Nothing when missing
     // or undecodable. Pictures are decoded with no second cache.
     virtual ImagePtr loadImage(const std::string& assetPath) = 0;
+    // A picture file's bytes as stored, to be decoded when the picture is first drawn.
+    virtual std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) {
+        auto bytes = readText(assetPath);
+        return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
+    }
+    // Decodes a picture file's bytes; null when they are no picture. Safe on any thread.
+    virtual ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes);
     virtual std::optional<std::string> readText(const std::string& assetPath) = 0;
     virtual bool assetExists(const std::string& assetPath) = 0;
 

@@ -7,9 +7,10 @@
 namespace plat {
 
 namespace {
-ImagePtr finishRead(png_image& img) {
+std::shared_ptr<Image> finishRead(png_image& img) {
     img.format = PNG_FORMAT_RGBA;
-    auto out = Image::make(int(img.width), int(img.height));
+    // libpng writes every byte of the buffer: no need to clear it first.
+    auto out = Image::makeForDecode(int(img.width), int(img.height));
     if (!png_image_finish_read(&img, nullptr, out->rgba.data(), 0, nullptr)) {
         png_image_free(&img);
         return nullptr;
@@ -18,7 +19,7 @@ ImagePtr finishRead(png_image& img) {
 }
 }  // namespace
 
-ImagePtr decodePngFile(const std::string& path) {
+std::shared_ptr<Image> decodePngFile(const std::string& path) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -26,7 +27,7 @@ ImagePtr decodePngFile(const std::string& path) {
     return finishRead(img);
 }
 
-ImagePtr decodePng(const std::string& bytes) {
+std::shared_ptr<Image> decodePng(const std::string& bytes) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -35,13 +36,20 @@ ImagePtr decodePng(const std::string& bytes) {
 }
 
 bool writePngFile(const std::string& path, const Image& image) {
+    const Pixels& pixels = image.pixels();
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     img.width = png_uint_32(image.width);
     img.height = png_uint_32(image.height);
     img.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&img, path.c_str(), 0, image.rgba.data(), 0, nullptr) != 0;
+    return png_image_write_to_file(&img, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+bool hasPngHeader(const std::string& bytes) {
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    return bytes.size() >= 33 && bytes.compare(0, 8, kSignature, 8) == 0 &&
+           bytes.compare(12, 4, "IHDR") == 0;
 }
 
 }  // namespace plat

@@ -7,9 +7,12 @@
 namespace plat {
 
 // Decodes a PNG file; nothing when the file is missing or not a PNG.
-ImagePtr decodePngFile(const std::string& path);
+std::shared_ptr<Image> decodePngFile(const std::string& path);
 // Decodes PNG bytes held in memory.
-ImagePtr decodePng(const std::string& bytes);
+std::shared_ptr<Image> decodePng(const std::string& bytes);
+// True when the bytes begin as a PNG does: its signature, then its header chunk. Cheap: nothing
+// is decoded.
+bool hasPngHeader(const std::string& bytes);
 // Writes an image as a PNG file; false on failure.
 bool writePngFile(const std::string& path, const Image& image);
 

@@ -3,6 +3,7 @@
 #include "core/registration.h"
 #include "frontend/registration.h"
 #include "library/registration.h"
+#include "platform/png.h"
 #include "puzzles/registration.h"
 #include "registry/loading_screen.h"
 #include "registry/resource_list.h"
@@ -45,21 +46,23 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
     int n = 0;
     for (const ResourceEntry& entry : resourceList()) {
         for (const ResourceFile& file : entry.files()) {
-            // A file that is missing or will not decode is stored empty and logged with its
-            // cause; the game goes on and draws nothing in its place.
+            // A file that is missing or is no picture is logged with its cause; the game goes on
+            // and draws nothing in its place. Pictures are decoded when first drawn, so only
+            // their header is looked at here.
             const std::string path = folder + file.name;
             if (file.text) {
                 auto text = platform.readText(path);
                 if (!text) engine_.trace("resources: " + path + " is missing");
                 map.putText(file.key, std::move(text));
             } else {
-                plat::ImagePtr image = platform.loadImage(path);
-                if (!image)
+                auto bytes = platform.readImageFile(path);
+                if (!bytes)
                     engine_.trace("resources: " + path +
-                                  (platform.assetExists(path) ? " will not decode as a picture"
-                                                              : " is missing") +
-                                  "; drawing nothing in its place");
-                map.putImage(file.key, std::move(image));
+                                  " is missing; drawing nothing in its place");
+                else if (!hasPngHeader(*bytes))
+                    engine_.trace("resources: " + path +
+                                  " will not decode as a picture; drawing nothing in its place");
+                map.putImageFile(file.key, std::move(bytes));
             }
         }
         engine_.reportProgress(resourceProgress(n));

@@ -100,6 +100,7 @@ class MyAssets {
 
     // Fetches every file of the resource list in order, stores each under its key, and reports
     // the progress after each entry. No fetch is checked: whatever comes back is stored.
+    // Pictures are kept as read and decoded when first drawn.
     void loadResources(eng::ResourceMap& map);
 
     // Fills the scene table, reporting the progress after each row.

@@ -25,6 +25,12 @@ class GameStage : public plat::Platform {
     plat::ImagePtr loadImage(const std::string& assetPath) override {
         return runtime_.loadImage(assetPath);
     }
+    std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override {
+        return runtime_.readImageFile(assetPath);
+    }
+    plat::ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override {
+        return runtime_.decodeImage(bytes);
+    }
     std::optional<std::string> readText(const std::string& assetPath) override {
         return runtime_.readText(assetPath);
     }

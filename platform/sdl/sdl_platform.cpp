@@ -265,13 +265,15 @@ ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
-    auto img = Image::make(rgba->w, rgba->h);
+    auto img = Image::makeForDecode(rgba->w, rgba->h);
     const size_t row = size_t(rgba->w) * 4;
     if (SDL_LockSurface(rgba) == 0) {
         const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
         for (int y = 0; y < rgba->h; ++y)
             std::memcpy(&img->rgba[size_t(y) * row], pixels + size_t(y) * size_t(rgba->pitch), row);
         SDL_UnlockSurface(rgba);
+    } else {
+        img->rgba.assign(img->rgba.size(), 0);
     }
     SDL_FreeSurface(rgba);
     return img;

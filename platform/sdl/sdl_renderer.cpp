@@ -155,25 +155,27 @@ void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, i
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 65 == 0) evictUnused();
+    // Often enough that the textures of the scene before go soon after its pictures do.
+    if (frame_ % 16 == 0) evictUnused();
 }
 
-SDL_Texture* SdlRenderer::texture(const Image& image, Color tint, double brightness) {
+SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brightness) {
     if (tint.a == 0) tint = Color{0, 0, 0, 0};
     int bright = int(std::lround(std::clamp(brightness, -1.0, 1.0) * 255));
-    Key key{image.serial, packColor(tint), bright};
+    Key key{image->serial, packColor(tint), bright};
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+                                         SDL_TEXTUREACCESS_STATIC, image->width, image->height);
     if (!tex) return nullptr;
-    const std::uint8_t* pixels = image.rgba.data();
-    std::vector<std::uint8_t> filtered;
+    const Pixels& source = image->pixels();
+    const std::uint8_t* pixels = source.data();
+    Pixels filtered;
     if (tint.a != 0 || bright != 0) {
-        filtered = image.rgba;
+        filtered = source;
         double s = tint.a / 255.0;
         const std::uint8_t tc[3] = {tint.r, tint.g, tint.b};
         for (size_t i = 0; i < filtered.size(); i += 4) {
@@ -184,16 +186,17 @@ SDL_Texture* SdlRenderer::texture(const Image& image, Color tint, double brightn
         }
         pixels = filtered.data();
     }
-    SDL_UpdateTexture(tex, nullptr, pixels, image.width * 4);
+    SDL_UpdateTexture(tex, nullptr, pixels, image->width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_[key] = Entry{tex, frame_};
+    textures_[key] = Entry{tex, frame_, image};
+    image->releasePixels();
     return tex;
 }
 
 void SdlRenderer::drawImage(const ImageItem& item) {
     if (!item.image || item.image->width <= 0 || item.image->height <= 0) return;
     if (item.opacity <= 0) return;
-    SDL_Texture* tex = texture(*item.image, item.tint, item.brightness);
+    SDL_Texture* tex = texture(item.image, item.tint, item.brightness);
     if (!tex) return;
     SDL_Rect src{item.srcX, item.srcY, item.srcW, item.srcH};
     if (src.w <= 0 || src.h <= 0) src = SDL_Rect{0, 0, item.image->width, item.image->height};
@@ -214,7 +217,7 @@ void SdlRenderer::drawImage(const ImageItem& item) {
 
 void SdlRenderer::drawText(const TextItem& item) {
     if (!item.image || item.opacity <= 0) return;
-    SDL_Texture* tex = texture(*item.image, Color{0, 0, 0, 0}, 0);
+    SDL_Texture* tex = texture(item.image, Color{0, 0, 0, 0}, 0);
     if (!tex) return;
     // Glyphs keep the font's own colours; only the opacity changes them.
     SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -291,7 +294,7 @@ void SdlRenderer::drawShape(const ShapeItem& s) {
 
 void SdlRenderer::evictUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > kKeepFrames) {
+        if (frame_ - it->second.lastUsed > kKeepFrames || it->second.image.expired()) {
             SDL_DestroyTexture(it->second.texture);
             it = textures_.erase(it);
         } else {

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a display list with an SDL_Renderer: the window's hardware renderer in play, a software
 // renderer for screenshots. Textures are made once per picture (and per filter) and kept while
-// they are in use.
+// they are in use and their picture lives. Once a texture holds a picture, the picture lets
+// its pixels go when it can decode them again: the window keeps no second copy.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "platform/display_list.h"
@@ -36,8 +38,9 @@ class SdlRenderer {
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        std::weak_ptr<const Image> image;  // once it is gone, so is the texture
     };
-    SDL_Texture* texture(const Image& image, Color tint, double brightness);
+    SDL_Texture* texture(const ImagePtr& image, Color tint, double brightness);
     void drawImage(const ImageItem& item);
     void drawText(const TextItem& item);
     void drawShape(const ShapeItem& item);

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/png.h"
@@ -37,6 +40,50 @@ ImagePtr TestPlatform::loadImage(const std::string& assetPath) {
     if (it != decoded.end()) return it->second;
     ImagePtr img = decodePngFile(path);
     if (img) decoded[path] = img;
+    return img;
+}
+
+// Tests boot the game hundreds of times in one process: a picture file is read and decoded once
+// for all of them. Reads happen on the frame thread, decodes also on the engine's worker.
+namespace {
+std::mutex sharedMutex;
+std::map<std::string, std::shared_ptr<const std::string>> sharedFiles;
+std::set<const std::string*> sharedAddresses;          // of sharedFiles, never freed
+std::map<const std::string*, ImagePtr> sharedDecodes;  // keyed by a file of sharedFiles
+}  // namespace
+
+std::shared_ptr<const std::string> TestPlatform::readImageFile(const std::string& assetPath) {
+    imagesLoaded.push_back(assetPath);
+    const std::string path = assetRoot_ + "/" + assetPath;
+    auto read = [&]() -> std::shared_ptr<const std::string> {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return nullptr;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return std::make_shared<const std::string>(std::move(ss).str());
+    };
+    if (!shareDecodedImages) return read();
+    std::lock_guard<std::mutex> lock(sharedMutex);
+    auto it = sharedFiles.find(path);
+    if (it != sharedFiles.end()) return it->second;
+    auto bytes = read();
+    if (bytes) {
+        sharedFiles[path] = bytes;
+        sharedAddresses.insert(bytes.get());
+    }
+    return bytes;
+}
+
+ImagePtr TestPlatform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
+    if (!shareDecodedImages || !bytes) return Platform::decodeImage(bytes);
+    {
+        std::lock_guard<std::mutex> lock(sharedMutex);
+        auto it = sharedDecodes.find(bytes.get());
+        if (it != sharedDecodes.end()) return it->second;
+    }
+    ImagePtr img = Platform::decodeImage(bytes);
+    std::lock_guard<std::mutex> lock(sharedMutex);
+    if (img && sharedAddresses.count(bytes.get())) sharedDecodes.emplace(bytes.get(), img);
     return img;
 }
 
@@ -91,7 +138,9 @@ bool TestPlatform::writeData(const std::string& name, const std::string& content
     return ok;
 }
 
-std::string TestPlatform::moveDataAside(const std::string& name) { return storage_.moveAside(name); }
+std::string TestPlatform::moveDataAside(const std::string& name) {
+    return storage_.moveAside(name);
+}
 
 void TestPlatform::trace(const std::string& line) {
     traces.push_back(line);

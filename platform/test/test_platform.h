@@ -28,7 +28,7 @@ struct UrlEvent {
 };
 
 class TestPlatform : public Platform {
-public:
+  public:
     // assetRoot holds assets/; dataDir is the user data folder (save and log).
     TestPlatform(std::string assetRoot, std::string dataDir);
 
@@ -38,6 +38,8 @@ public:
     void present(const DisplayList& list) override;
     void setScaleMode(ScaleMode mode) override { scaleModes.push_back(mode); }
     ImagePtr loadImage(const std::string& assetPath) override;
+    std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override;
+    ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override;
     std::optional<std::string> readText(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
@@ -61,9 +63,11 @@ public:
 
     std::string language = "en";
     bool traceToStderr = false;
-    bool failWrites = false;     // simulate a full disk
-    bool keepFrames = false;     // keep every presented frame, not only the last
-    bool shareDecodedImages = true;  // off: decode every picture afresh (start-up benchmark)
+    bool failWrites = false;  // simulate a full disk
+    bool keepFrames = false;  // keep every presented frame, not only the last
+    // Off: read and decode every picture afresh and keep nothing beside the game (the start-up
+    // benchmark, and the headless binary, whose memory is the game's own).
+    bool shareDecodedImages = true;
     DisplayList lastFrame;
     std::vector<DisplayList> frames;
     std::vector<ScaleMode> scaleModes;
@@ -76,7 +80,7 @@ public:
     double volume = 1;
     int writes = 0;
 
-private:
+  private:
     std::string assetRoot_;
     FileStorage storage_;
     TraceLog log_;  // after storage_, which makes the folder

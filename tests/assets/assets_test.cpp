@@ -414,21 +414,6 @@ TEST(GeneratedFiles, FontDescriptorsMatchTheirGlyphImages) {
     }
 }
 
-TEST(GeneratedFiles, FontsCarryTheScriptsOfTheirLanguages) {
-    // Latin accents of ES/FR/IT, « », œ, dashes, quotes and the ellipsis; Cyrillic with Ё ё.
-    const std::u32string latin = U"áéíóúñü¿¡àâçèêëîïôœùûìòÀÉÈÇÑ«»–—‘’“”…";
-    const std::u32string cyrillic = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя№";
-    for (int id : {457, 505, 612, 613, 629, 630, 632, 658}) {
-        Font f = loadFont(id);
-        for (char32_t c : latin) EXPECT_TRUE(f.glyphs.count(c)) << "font " << id << " lacks U+" << std::hex << std::uint32_t(c);
-        for (char32_t c : cyrillic) EXPECT_TRUE(f.glyphs.count(c)) << "font " << id << " lacks U+" << std::hex << std::uint32_t(c);
-    }
-    for (int id : {502, 615, 628, 631, 659}) {
-        Font f = loadFont(id);
-        for (char32_t c : std::u32string(U"한국어가각힝ㄱㅎ")) EXPECT_TRUE(f.glyphs.count(c)) << "font " << id;
-    }
-}
-
 TEST(GeneratedFiles, FontSizesFitTheirRoles) {
     EXPECT_LE(loadFont(632).lineHeight, 30);  // panel lines are 35 apart
     for (int id : {612, 613, 615}) EXPECT_LE(loadFont(id).lineHeight, 70) << id;  // frame lines 80 apart
@@ -484,6 +469,41 @@ TEST(GeneratedFiles, FontsCoverEveryCharacterOfTheTextFiles) {
         }
     }
     if (files == 0) GTEST_SKIP() << "no text files yet";
+}
+
+// A font carries ASCII and what the texts of its languages draw, nothing of a script's range
+// beyond: the Hangul fonts, whose language ships no texts yet, stay as small as the rest.
+TEST(GeneratedFiles, FontsCarryOnlyWhatTheirTextsCanDraw) {
+    const std::map<int, std::vector<std::string>> languagesOf = {
+        {457, {"EN", "ES", "FR", "IT"}},
+        {612, {"EN", "ES", "FR", "IT"}},
+        {629, {"EN", "ES", "FR", "IT"}},
+        {505, {"RU"}},
+        {613, {"RU"}},
+        {630, {"RU"}},
+        {632, {"EN", "ES", "FR", "IT", "RU"}},
+        {658, {"EN", "ES", "FR", "IT", "RU"}},
+        {502, {"KO"}},
+        {615, {"KO"}},
+        {628, {"KO"}},
+        {631, {"KO"}},
+        {659, {"KO"}},
+        {609, {}}};
+    for (const auto& [id, languages] : languagesOf) {
+        std::set<char32_t> allowed = {0xFEFF};
+        for (char32_t c = 0x20; c <= 0x7E; ++c) allowed.insert(c);
+        for (const std::string& lang : languages)
+            for (const char* kind : {"objtollard.txt", "testitollard.txt"}) {
+                fs::path p = kSource / "assets/data" / (lang + kind);
+                if (fs::exists(p))
+                    for (char32_t c : codePoints(readFile(p))) allowed.insert(c);
+            }
+        Font f = loadFont(id);
+        for (const auto& [cp, g] : f.glyphs)
+            EXPECT_TRUE(allowed.count(cp))
+                << "font " << id << " carries U+" << std::hex << std::uint32_t(cp)
+                << ", which none of its texts draws";
+    }
 }
 
 TEST(GeneratedFiles, SoundsExistAsMp3AndAbsentOnesHaveNoFile) {

@@ -85,7 +85,7 @@ TEST_F(TextAssets, MissingPictureIsOneTransparentPixel) {
         ASSERT_TRUE(p);
         EXPECT_EQ(p->width, 1);
         EXPECT_EQ(p->height, 1);
-        EXPECT_EQ(p->rgba, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+        EXPECT_EQ(p->rgba, (plat::Pixels{0, 0, 0, 0}));
         EXPECT_EQ(traces().size(), 1u);
     }
 }

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
+#include "platform/png.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/test/test_platform.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -274,6 +279,45 @@ TEST(SdlRender, TexturesOfDroppedPicturesAreReleased) {
         plat::DisplayList empty;
         for (int i = 0; i < 65 * 12; ++i) renderer.render(empty, {}, 800, 480);
         EXPECT_EQ(renderer.cachedTextures(), 0u);
+    }
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+}
+
+TEST(SdlRender, AnUploadedPictureKeepsNoCopyAndItsTextureGoesWithIt) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(r);
+    testing_support::TempDir dir;
+    ASSERT_TRUE(plat::writePngFile(dir.path() + "/red.png", *solid(4, 4, {200, 0, 0, 255})));
+    std::ifstream in(dir.path() + "/red.png", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    plat::TestPlatform decoder(dir.path(), dir.path());
+    decoder.shareDecodedImages = false;
+    {
+        plat::sdl::SdlRenderer renderer(r);
+        plat::ImagePtr fromFile =
+            decoder.decodeImage(std::make_shared<const std::string>(bytes.str()));
+        plat::ImagePtr made =
+            solid(4, 4, {0, 0, 200, 255});  // no file: its pixels are the only copy
+        ASSERT_TRUE(fromFile);
+        plat::DisplayList list;
+        add(list, picture(fromFile, 0, 0, 4, 4));
+        add(list, picture(made, 10, 0, 4, 4));
+        renderer.render(list, {}, 800, 480);
+        EXPECT_TRUE(fromFile->rgba.empty()) << "the texture holds the pixels";
+        EXPECT_EQ(made->rgba.size(), 64u);
+        // Something that reads the pixels gets them back from the file.
+        ASSERT_EQ(fromFile->pixels().size(), 64u);
+        EXPECT_EQ(fromFile->pixels()[0], 200);
+
+        // The picture dropped, its texture goes within a few frames.
+        EXPECT_EQ(renderer.cachedTextures(), 2u);
+        list.items.clear();
+        fromFile.reset();
+        for (int i = 0; i < 20; ++i) renderer.render(list, {}, 800, 480);
+        EXPECT_EQ(renderer.cachedTextures(), 1u);
     }
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);

@@ -110,34 +110,71 @@ TEST_F(LoadingScreenShown, APressOpensTheMakersPageOnlyWhileItShows) {
     EXPECT_EQ(platform.urls.size(), 1u);
 }
 
-TEST(LoadingScreen, TheStartUpShowsItAsTheBarMovesAndAnswersAPressMeanwhile) {
-    testing_support::TempDir data;
-    plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, data.path());
-    platform.keepFrames = true;
-    // A click made while the game loads.
-    platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
-    platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
-    registry::Settings settings;
-    settings.makerUrl = "https://example.com/maker";
-    auto engine = registry::startGame(platform, settings);
-
-    // One frame per value the bar takes: 15 to 41 while the pictures load, 90 to 99 for the
-    // scene table; all of them before the splash is entered.
-    ASSERT_EQ(platform.frames.size(), size_t(41 - 15 + 1 + 99 - 90 + 1));
-    std::vector<double> filled;
-    for (const auto& f : platform.frames) {
-        std::vector<plat::ShapeItem> s = shapes(f);
-        ASSERT_EQ(s.size(), 3u);
-        EXPECT_EQ(f.items.front().drawer.script, "loadingScreen");
-        filled.push_back(s[2].w);
+// A clock that moves on by a fixed step each time it is read, as a real one does while the
+// files load; each present notes the time it was made at.
+class TickingPlatform : public plat::TestPlatform {
+  public:
+    TickingPlatform(const std::string& root, const std::string& data, std::int64_t step)
+        : TestPlatform(root, data), step_(step) {}
+    std::int64_t nowMicros() override {
+        now_ += step_;
+        return now_;
     }
-    EXPECT_EQ(filled.front(), 61 * 15 / 100);
-    EXPECT_EQ(filled.back(), 61 * 99 / 100);
-    EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end()));
-    ASSERT_EQ(platform.urls.size(), 1u);
-    EXPECT_EQ(platform.urls[0].url, "https://example.com/maker");
-    EXPECT_TRUE(platform.urls[0].opened);
-    EXPECT_EQ(engine->scene()->id(), 48);
+    void present(const plat::DisplayList& list) override {
+        TestPlatform::present(list);
+        shownAt.push_back(now_);
+    }
+    std::vector<std::int64_t> shownAt;
+
+  private:
+    std::int64_t step_;
+    std::int64_t now_ = 0;
+};
+
+TEST(LoadingScreen, TheStartUpShowsTheBarAtMostEvery50MsAndItsLastValueAndAnswersAPress) {
+    struct Case {
+        std::int64_t stepMicros;  // how far the clock moves at each reading
+        size_t frames;            // 0: between the two extremes
+    };
+    const size_t everyValue = 41 - 15 + 1 + 99 - 90 + 1;
+    for (Case c : {Case{0, 2}, Case{200'000, everyValue}, Case{4'000, 0}}) {
+        SCOPED_TRACE(c.stepMicros);
+        testing_support::TempDir data;
+        TickingPlatform platform(SWINGMERE_ASSET_ROOT, data.path(), c.stepMicros);
+        platform.keepFrames = true;
+        // A click made while the game loads.
+        platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
+        platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
+        registry::Settings settings;
+        settings.makerUrl = "https://example.com/maker";
+        auto engine = registry::startGame(platform, settings);
+
+        if (c.frames) {
+            EXPECT_EQ(platform.frames.size(), c.frames);
+        } else {
+            EXPECT_GT(platform.frames.size(), 2u);
+            EXPECT_LT(platform.frames.size(), everyValue);
+        }
+        // Every frame the loading screen, the bar never going back, from 15 to the last 99.
+        std::vector<double> filled;
+        for (const auto& f : platform.frames) {
+            std::vector<plat::ShapeItem> s = shapes(f);
+            ASSERT_EQ(s.size(), 3u);
+            EXPECT_EQ(f.items.front().drawer.script, "loadingScreen");
+            filled.push_back(s[2].w);
+        }
+        ASSERT_FALSE(filled.empty());
+        EXPECT_EQ(filled.front(), 61 * 15 / 100);
+        EXPECT_EQ(filled.back(), 61 * 99 / 100);
+        EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end()));
+        // 50 ms apart at least, but for the last value.
+        for (size_t i = 1; i + 1 < platform.shownAt.size(); ++i)
+            EXPECT_GE(platform.shownAt[i] - platform.shownAt[i - 1], 50'000) << i;
+        ASSERT_EQ(platform.urls.size(), 1u);
+        EXPECT_EQ(platform.urls[0].url, "https://example.com/maker");
+        EXPECT_TRUE(platform.urls[0].opened);
+        EXPECT_EQ(engine->scene()->id(), 48);
+    }
 }
 
 TEST(LoadingScreen, TheStartUpHandsItToTheEngine) {

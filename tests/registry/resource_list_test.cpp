@@ -31,9 +31,9 @@ class FetchRecorder : public plat::TestPlatform {
         size_t reportsBefore;
         bool text;
     };
-    plat::ImagePtr loadImage(const std::string& path) override {
+    std::shared_ptr<const std::string> readImageFile(const std::string& path) override {
         fetches.push_back({path, engine ? engine->progressReports().size() : 0, false});
-        return TestPlatform::loadImage(path);
+        return TestPlatform::readImageFile(path);
     }
     std::optional<std::string> readText(const std::string& path) override {
         fetches.push_back({path, engine ? engine->progressReports().size() : 0, true});

@@ -4,12 +4,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include "face_locator.h"
-#include "hangul_syllables.h"
+#include "utf8.h"
 
 namespace assetgen {
 
@@ -26,7 +27,7 @@ struct RenderedGlyph {
 };
 
 class Face {
-public:
+  public:
     Face(const std::string& file, int size) {
         if (FT_Init_FreeType(&lib_)) throw std::runtime_error("FreeType init failed");
         if (FT_New_Face(lib_, locateFace(file).c_str(), 0, &face_)) {
@@ -43,7 +44,7 @@ public:
     Face& operator=(const Face&) = delete;
     FT_Face get() const { return face_; }
 
-private:
+  private:
     FT_Library lib_ = nullptr;
     FT_Face face_ = nullptr;
 };
@@ -56,40 +57,43 @@ unsigned nextPowerOfTwo(double v) {
 
 }  // namespace
 
-std::vector<char32_t> fontCharacters(bool withHangul) {
+std::vector<char32_t> fontCharacters(const std::vector<char32_t>& textCharacters) {
     std::vector<char32_t> cps;
-    auto range = [&](char32_t a, char32_t b) {
-        for (char32_t c = a; c <= b; ++c) cps.push_back(c);
-    };
-    range(0x20, 0x7E);      // ASCII
-    range(0xA0, 0xFF);      // Latin-1 Supplement
-    range(0x100, 0x17F);    // Latin Extended-A (œ, accented capitals)
-    range(0x400, 0x45F);    // Cyrillic
-    range(0x2010, 0x2027);  // dashes, quotes, ellipsis
-    for (char32_t c : {char32_t(0x2030), char32_t(0x2039), char32_t(0x203A), char32_t(0x20AC), char32_t(0x2116),
-                       char32_t(0x2122)})
-        cps.push_back(c);
-    if (withHangul) {
-        range(0x3131, 0x318E);  // compatibility Jamo
-        for (char32_t c : commonHangulSyllables()) cps.push_back(c);
-    }
+    for (char32_t c = 0x20; c <= 0x7E; ++c) cps.push_back(c);  // ASCII
+    for (char32_t c : textCharacters)
+        if (c >= 0x20 && c != 0x7F) cps.push_back(c);
     cps.push_back(kByteOrderMark);
     std::sort(cps.begin(), cps.end());
     cps.erase(std::unique(cps.begin(), cps.end()), cps.end());
     return cps;
 }
 
-BitmapFontFiles buildBitmapFont(const FontSpec& font) {
+std::vector<char32_t> textCharacters(const std::string& text) {
+    std::vector<char32_t> in = decodeUtf8(text), out;
+    auto hex = [](char32_t c) { return c < 0x80 && std::isxdigit(int(c)); };
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '~' && i + 5 < in.size() && in[i + 1] == 'x' && hex(in[i + 2]) &&
+            hex(in[i + 3]) && hex(in[i + 4]) && hex(in[i + 5])) {
+            std::string digits{char(in[i + 2]), char(in[i + 3]), char(in[i + 4]), char(in[i + 5])};
+            out.push_back(char32_t(std::stoul(digits, nullptr, 16)));
+            i += 5;
+            continue;
+        }
+        if (in[i] != '\r' && in[i] != '\n') out.push_back(in[i]);
+    }
+    return out;
+}
+
+BitmapFontFiles buildBitmapFont(const FontSpec& font, const std::vector<char32_t>& texts) {
     Face holder(font.face, font.size);
     FT_Face face = holder.get();
-    const bool hangul = FT_Get_Char_Index(face, 0xAC00) != 0;
     const int ascent = int(std::ceil(face->size->metrics.ascender / 64.0));
     const int descent = int(std::ceil(-face->size->metrics.descender / 64.0));
     const int lineHeight = ascent + descent;
 
     std::vector<RenderedGlyph> glyphs;
     double area = 0;
-    for (char32_t cp : fontCharacters(hangul)) {
+    for (char32_t cp : fontCharacters(texts)) {
         RenderedGlyph g;
         g.cp = cp;
         if (cp == kByteOrderMark) {  // draws nothing and takes no room
@@ -110,7 +114,8 @@ BitmapFontFiles buildBitmapFont(const FontSpec& font) {
         g.coverage.resize(std::size_t(g.w) * std::size_t(g.h));
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x)
-                g.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)] = bm.buffer[y * bm.pitch + x];
+                g.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)] =
+                    bm.buffer[y * bm.pitch + x];
         area += (g.w + 1.0) * (g.h + 1.0);
         glyphs.push_back(std::move(g));
     }
@@ -140,19 +145,20 @@ BitmapFontFiles buildBitmapFont(const FontSpec& font) {
         for (int y = 0; y < g.h; ++y)
             for (int x = 0; x < g.w; ++x)
                 out.image.set(g.x + x, g.y + y,
-                              Rgba{255, 255, 255, g.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)]});
+                              Rgba{255, 255, 255,
+                                   g.coverage[std::size_t(y) * std::size_t(g.w) + std::size_t(x)]});
 
     std::string family = face->family_name ? face->family_name : font.face;
     std::string style = face->style_name ? face->style_name : "";
     if (!style.empty() && style != "Book" && style != "Regular") family += " " + style;
     std::ostringstream d;
     d << "info face=\"" << family << "\" size=" << font.size << "\n";
-    d << "common lineHeight=" << lineHeight << " base=" << ascent << " scaleW=" << width << " scaleH=" << height
-      << "\n";
+    d << "common lineHeight=" << lineHeight << " base=" << ascent << " scaleW=" << width
+      << " scaleH=" << height << "\n";
     for (const auto& g : glyphs) {
         d << "char id=" << std::uint32_t(g.cp) << " x=" << g.x << " y=" << g.y << " width=" << g.w
-          << " height=" << g.h << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset << " xadvance=" << g.xadvance
-          << "\n";
+          << " height=" << g.h << " xoffset=" << g.xoffset << " yoffset=" << g.yoffset
+          << " xadvance=" << g.xadvance << "\n";
     }
     out.descriptor = d.str();
     out.glyphs = int(glyphs.size());

@@ -1,6 +1,9 @@
 #include "generation_plan.h"
 
+#include <cctype>
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 
 #include "background_painter.h"
@@ -20,6 +23,27 @@ const std::string kMusic = "assets/music/";
 const std::string kData = "assets/data/";
 // The wrapper's host keeps its own pictures apart from the game's listed ones.
 const std::string kHost = "assets/host/";
+// The characters of every text file of these languages in `folder`: "EN" takes
+// ENobjtollard.txt and ENtestitollard.txt.
+std::vector<char32_t> charactersOfLanguages(const std::vector<std::string>& languages,
+                                            const std::filesystem::path& folder) {
+    std::vector<char32_t> chars;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt") continue;
+        for (const std::string& lang : languages) {
+            if (name.size() <= lang.size() || name.compare(0, lang.size(), lang) != 0) continue;
+            if (!std::islower(static_cast<unsigned char>(name[lang.size()]))) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            for (char32_t c : textCharacters(text.str())) chars.push_back(c);
+        }
+    }
+    return chars;
+}
+
 }  // namespace
 
 TextPainter& Workbench::labels() {
@@ -28,11 +52,12 @@ TextPainter& Workbench::labels() {
     return *labels_;
 }
 
-std::vector<Job> planGeneration(const ResourceFile& res) {
+std::vector<Job> planGeneration(const ResourceFile& res, const std::filesystem::path& dataFolder) {
     std::vector<Job> jobs;
     for (const FontSpec& f : res.fonts) {
-        jobs.push_back({"font " + std::to_string(f.id), [f](Workbench&) {
-                            BitmapFontFiles files = buildBitmapFont(f);
+        std::vector<char32_t> texts = charactersOfLanguages(f.languages, dataFolder);
+        jobs.push_back({"font " + std::to_string(f.id), [f, texts](Workbench&) {
+                            BitmapFontFiles files = buildBitmapFont(f, texts);
                             const std::string base = kGraphics + "font-" + std::to_string(f.id);
                             return std::vector<OutputFile>{
                                 {base + ".fnt", std::vector<std::uint8_t>(files.descriptor.begin(), files.descriptor.end())},

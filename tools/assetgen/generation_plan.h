@@ -2,6 +2,7 @@
 // Everything the asset generator writes, as independent jobs (one per picture, font or sound)
 // that can run on any thread; paths are relative to the build's asset root.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,10 +15,10 @@ namespace assetgen {
 
 // Per-thread tools a job may use.
 class Workbench {
-public:
+  public:
     TextPainter& labels();  // for writing on placeholders
 
-private:
+  private:
     std::unique_ptr<TextPainter> labels_;
 };
 
@@ -31,8 +32,10 @@ struct Job {
     std::function<std::vector<OutputFile>(Workbench&)> run;
 };
 
-// Fonts first: they are the longest jobs.
-std::vector<Job> planGeneration(const ResourceFile& resources);
+// Fonts first: they are the longest jobs. `dataFolder` holds the game's text files (named by
+// language: "EN" + "objtollard.txt"), whose characters the fonts of each language carry.
+std::vector<Job> planGeneration(const ResourceFile& resources,
+                                const std::filesystem::path& dataFolder);
 
 // The folders the generator owns (stale files of its naming there are removed), and whether a
 // file name there is one of its kind.

@@ -1,6 +1,8 @@
 // assetgen RESOURCES_JSON ASSET_ROOT
 // Writes the game's placeholder pictures, bitmap fonts, sounds and mirror pictures, described by
-// the resource data and the scene files beside it, under ASSET_ROOT/assets/. Files whose bytes did not change are left alone,
+// the resource data and the scene files beside it, under ASSET_ROOT/assets/. The fonts carry
+// the characters of the text files beside the resource data. Files whose bytes did not change
+// are left alone,
 // and files of the generator's naming that the data no longer lists are removed.
 #include <algorithm>
 #include <atomic>
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
         // The scene files lie beside the resource data; they say how big each picture is drawn
         // and what covers each background.
         applySceneLayouts(resources, fs::path(argv[1]).parent_path() / "scenes");
-        jobs = planGeneration(resources);
+        jobs = planGeneration(resources, fs::path(argv[1]).parent_path());
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << argv[1] << ": " << e.what() << "\n";
         return 1;

@@ -113,6 +113,7 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         fs.role = f.value("role", "");
         fs.face = f.at("face").get<std::string>();
         fs.size = f.at("size").get<int>();
+        fs.languages = f.value("languages", std::vector<std::string>{});
         if (fs.size < 4 || fs.size > 200) throw std::runtime_error("font " + std::to_string(fs.id) + ": bad size");
         r.fonts.push_back(fs);
     }

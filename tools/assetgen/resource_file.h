@@ -59,6 +59,7 @@ struct FontSpec {
     std::string role;
     std::string face;
     int size = 16;
+    std::vector<std::string> languages;  // whose texts the game draws in it ("EN", "RU", ...)
 };
 
 struct TilesetSpec {

@@ -1,0 +1,15 @@
+#include "platform/platform.h"
+
+#include "platform/png.h"
+
+namespace plat {
+
+ImagePtr Platform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
+    if (!bytes) return nullptr;
+    auto img = decodePng(*bytes);
+    // The file stays with the picture, so a window may let the pixels go once uploaded.
+    if (img) img->source = bytes;
+    return img;
+}
+
+}  // namespace plat

@@ -1,0 +1,106 @@
+// Pictures kept as their files and decoded on first use: at a switch only what the new scene
+// draws stays decoded, and that is decoded off the frame thread while the old scene fades out.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/png.h"
+#include "tests/engine/engine_test_kit.h"
+
+namespace engine_tests {
+namespace {
+
+// The bytes of a PNG file of a plain w x h picture.
+std::shared_ptr<const std::string> pngFile(int w, int h, const std::string& folder) {
+    auto img = plat::Image::make(w, h);
+    for (size_t i = 0; i < img->rgba.size(); i += 4) img->rgba[i] = img->rgba[i + 3] = 200;
+    const std::string path = folder + "/p.png";
+    EXPECT_TRUE(plat::writePngFile(path, *img));
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return std::make_shared<const std::string>(ss.str());
+}
+
+class PicturesOnDemand : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // The box's and the ball's looks as files; which thread decodes each is noted.
+        const std::thread::id frameThread = std::this_thread::get_id();
+        engine().resourceMap().setDecoder(
+            [this, frameThread](const std::shared_ptr<const std::string>& f) {
+                (std::this_thread::get_id() == frameThread ? onFrameThread : offFrameThread)++;
+                return platform().decodeImage(f);
+            });
+        ballKey = engine().resourceData().type(20)->sprite->animations.front().key;
+        boxKey = engine().resourceData().type(10)->sprite->animations.front().key;
+        engine().resourceMap().putImageFile(boxKey, pngFile(40, 20, folder.path()));
+        engine().resourceMap().putImageFile(ballKey, pngFile(20, 20, folder.path()));
+        addScene(1, "boxes", R"({"actors": [{"type": 10, "x": 10, "y": 10}]})");
+        addScene(2, "balls", R"({"actors": [{"type": 20, "x": 10, "y": 10}]})");
+        addScene(3, "more boxes", R"({"actors": [{"type": 10, "x": 50, "y": 10}]})");
+    }
+    void switchTo(int id) {
+        ASSERT_TRUE(engine().switchScene(id, 0.5, 0.5));
+        advanceFrames(80);
+        ASSERT_EQ(engine().scene()->id(), id);
+    }
+    testing_support::TempDir folder;
+    std::string boxKey, ballKey;
+    std::atomic<int> onFrameThread{0}, offFrameThread{0};
+};
+
+TEST_F(PicturesOnDemand, APictureIsDecodedWhenFirstDrawnAndOnlyOnce) {
+    EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey));
+    goTo(1);
+    EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey))
+        << "building a scene decodes nothing by itself";
+    advanceFrames(3);
+    ASSERT_TRUE(engine().resourceMap().isDecoded(boxKey));
+    plat::ImagePtr box = engine().resourceMap().image(boxKey);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->width, 40);
+    EXPECT_EQ(box->height, 20);
+    EXPECT_EQ(box->rgba[0], 200);
+    EXPECT_EQ(onFrameThread + offFrameThread, 1);
+    EXPECT_FALSE(engine().resourceMap().isDecoded(ballKey));
+}
+
+TEST_F(PicturesOnDemand, ASwitchKeepsWhatTheNewSceneDrawsAndDecodesItWhileTheOldFades) {
+    goTo(1);
+    advanceFrames(2);
+    plat::ImagePtr box = engine().resourceMap().image(boxKey);
+    switchTo(2);
+    EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey))
+        << "the boxes' scene is gone, and its picture";
+    EXPECT_TRUE(engine().resourceMap().isDecoded(ballKey));
+    EXPECT_EQ(offFrameThread, 1) << "the ball was decoded on the worker, during the fade-out";
+    EXPECT_EQ(onFrameThread, 1) << "only the first scene's picture was decoded on the frame thread";
+    EXPECT_TRUE(box) << "whoever holds a picture keeps it whole";
+
+    // Between two scenes that draw the same picture it stays, and is not decoded again.
+    switchTo(1);
+    plat::ImagePtr again = engine().resourceMap().image(boxKey);
+    switchTo(3);
+    EXPECT_EQ(engine().resourceMap().image(boxKey), again);
+    EXPECT_FALSE(engine().resourceMap().isDecoded(ballKey));
+}
+
+TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsNotTriedEachFrame) {
+    engine().resourceMap().putImageFile(boxKey,
+                                        std::make_shared<const std::string>("not a picture"));
+    goTo(1);
+    advanceFrames(5);
+    EXPECT_EQ(engine().resourceMap().image(boxKey), nullptr);
+    EXPECT_EQ(onFrameThread + offFrameThread, 1);
+    for (const auto& item : displayList().items)
+        EXPECT_FALSE(std::holds_alternative<plat::ImageItem>(item.what));
+}
+
+}  // namespace
+}  // namespace engine_tests
