@@ -59,7 +59,7 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
                 if (!bytes)
                     engine_.trace("resources: " + path +
                                   " is missing; drawing nothing in its place");
-                else if (!hasPngHeader(*bytes))
+                else if (!plat::hasPngHeader(*bytes))
                     engine_.trace("resources: " + path +
                                   " will not decode as a picture; drawing nothing in its place");
                 map.putImageFile(file.key, std::move(bytes));
