@@ -281,6 +281,7 @@ TEST_F(SaveSlot, SelfHoldingOrTooDeepValuesAreCutAtTheLimit) {
     EXPECT_TRUE(traced("save: loop holds a list or map inside itself"));
     EXPECT_TRUE(traced("save: deep holds"));
     EXPECT_NE(slotBytes().find("\"loop\":[\"a\",null,null]"), std::string::npos) << slotBytes();
+    loop.list()->clear();  // the cycle would outlive the test
     restart();
     ASSERT_TRUE(load());
     EXPECT_EQ(attrs().get("SELEZ").text(), "chiave");
