@@ -120,7 +120,7 @@ Value valueFromJson(const std::string& text, bool& ok) {
     return ok ? fromJson(j) : Value();
 }
 
-bool GameAttributes::save(plat::Platform& platform, const std::function<void(const std::string&)>& trace) {
+std::string GameAttributes::slotText(const std::function<void(const std::string&)>& trace) const {
     json doc = json::object();
     for (const auto& [name, v] : values_) {
         if (v.isNull() || v.isActor() || v.kind() == Value::Kind::Object) continue;
@@ -128,8 +128,12 @@ bool GameAttributes::save(plat::Platform& platform, const std::function<void(con
         doc[name] = toJson(v, nonFinite);
         if (nonFinite) trace("save: a number that is not finite in " + name + " was written as null");
     }
-    if (!platform.writeData(kSlotFile, doc.dump())) {
-        trace("save: could not write the save slot; the previous save is kept");
+    return doc.dump();
+}
+
+bool GameAttributes::save(plat::Platform& platform, const std::function<void(const std::string&)>& trace) {
+    if (!platform.writeData(kSlotFile, slotText(trace))) {
+        trace(kSaveFailed);
         return false;
     }
     return true;

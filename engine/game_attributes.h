@@ -23,13 +23,17 @@ public:
     bool has(const std::string& name) const;
     const std::map<std::string, Value>& all() const { return values_; }
 
-    // Writes every set attribute to the slot; false (and a trace line) on failure.
+    // The slot's text: every set attribute (a non-finite number as null, with a trace line).
+    std::string slotText(const std::function<void(const std::string&)>& trace) const;
+    // Writes every set attribute to the slot at once; false (and a trace line) on failure. Play
+    // saves through Engine::saveSlot, which writes on the writer thread.
     bool save(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
     // Replaces each stored attribute with a new value, kinds checked; a malformed file is set
     // aside. Returns false when nothing was loaded.
     bool load(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
 
     static constexpr const char* kSlotFile = "mySave.json";
+    static constexpr const char* kSaveFailed = "save: could not write the save slot; the previous save is kept";
 
 private:
     std::map<std::string, Value> values_;

@@ -1,6 +1,7 @@
 #pragma once
 // The recording runtime: a simulated clock, no window, no audio device. Every call the game
 // makes is recorded so tests (and the headless run) can read what happened.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -60,7 +61,8 @@ public:
 
     std::string language = "en";
     bool traceToStderr = false;
-    bool failWrites = false;     // simulate a full disk
+    // Read and counted on the engine's save writer thread too.
+    std::atomic<bool> failWrites = false;  // simulate a full disk
     bool keepFrames = false;     // keep every presented frame, not only the last
     bool shareDecodedImages = true;  // off: decode every picture afresh (start-up benchmark)
     DisplayList lastFrame;
@@ -73,7 +75,7 @@ public:
     std::vector<std::string> imagesLoaded;  // asset paths, in fetch order
     std::vector<std::string> textsRead;     // asset paths, in fetch order
     double volume = 1;
-    int writes = 0;
+    std::atomic<int> writes = 0;
 
 private:
     std::string assetRoot_;
