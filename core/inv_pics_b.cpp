@@ -49,6 +49,8 @@ InvPicsB::InvPicsB() {
 
 void InvPicsB::init() {
     actor()->keepActiveOffScreen = true;  // slots scrolled out keep their state and listeners
+    // The selection frame lies inside the slot: a slot scrolled off the stage draws nothing.
+    actor()->drawsWithinItsBox = true;
     actor()->setScale(0.8, 0.8);
     onMouse([this](int state) {
         if (state == 3) press();
