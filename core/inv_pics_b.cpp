@@ -54,6 +54,8 @@ InvPicsB::InvPicsB() {
 
 void InvPicsB::init() {
     actor()->keepActiveOffScreen = true;  // slots scrolled out keep their state and listeners
+    // The selection frame lies inside the slot: a slot scrolled off the stage draws nothing.
+    actor()->drawsWithinItsBox = true;
     actor()->setScale(0.8, 0.8);
     onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { drawFrame(g); });

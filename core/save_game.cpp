@@ -12,11 +12,10 @@ std::optional<std::string> resumeAttribute(const std::string& episode) {
     return std::nullopt;
 }
 
-void saveGame(eng::Engine& engine) {
-    engine.attributes().save(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
-}
+void saveGame(eng::Engine& engine) { engine.saveSlot(); }
 
 void loadGame(eng::Engine& engine) {
+    engine.waitForSaves();  // the newest save is the one to load
     engine.attributes().load(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
 }
 

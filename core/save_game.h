@@ -11,7 +11,8 @@ namespace core {
 
 // The resume attribute of an episode ("LOCtollard" for "tollard"); none for an unknown id.
 std::optional<std::string> resumeAttribute(const std::string& episode);
-// Saves every game attribute to the slot; the outcome is only traced.
+// Saves every game attribute to the slot (written on the writer thread); the outcome is only
+// traced.
 void saveGame(eng::Engine& engine);
 // Restores every game attribute the slot holds; an empty or missing slot changes nothing.
 void loadGame(eng::Engine& engine);

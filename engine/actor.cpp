@@ -53,6 +53,15 @@ void Actor::setAnimation(const std::string& name) {
     if (sizeChanged) scene_->physics().rebuildShape(*this);
 }
 
+plat::ImagePtr Actor::picture() const {
+    if (!anim_) return nullptr;
+    if (pictureOf_ != anim_ || !picture_) {
+        picture_ = scene_->engine().resourceMap().entry(anim_->key);
+        pictureOf_ = anim_;
+    }
+    return scene_->engine().resourceMap().image(picture_);
+}
+
 int Actor::currentFrame() const {
     if (!anim_ || anim_->frames <= 1) return 0;
     std::int64_t elapsedMs = (scene_->engine().nowMicros() - animStartMicros_) / 1000;

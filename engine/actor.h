@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resource_data.h"
+#include "engine/resource_map.h"
 #include "engine/script.h"
 #include "engine/value.h"
 
@@ -55,6 +56,8 @@ public:
     const std::string& animation() const { return animName_; }
     void setAnimation(const std::string& name);
     const Animation* currentAnimation() const { return anim_; }
+    // The current animation's picture (all its frames side by side); null when it has none.
+    plat::ImagePtr picture() const;
     int currentFrame() const;  // frame index within the animation now
 
     double opacity() const { return opacity_; }
@@ -73,6 +76,9 @@ public:
     int group() const { return group_; }
     void setGroup(int g) { group_ = g; }
     bool keepActiveOffScreen = false;  // nothing is culled; kept for the scripts' sake
+    // Set by a script whose drawing listeners draw only inside the actor's own unscaled box:
+    // while that box and the picture lie wholly off the stage, the actor is not drawn at all.
+    bool drawsWithinItsBox = false;
 
     // Filters.
     void setTint(plat::Color color, double strength);
@@ -124,6 +130,9 @@ private:
     double x_ = 0, y_ = 0;
     std::string animName_;
     const Animation* anim_ = nullptr;
+    // The resource entry of anim_'s picture, found once per animation rather than every frame.
+    mutable const Animation* pictureOf_ = nullptr;
+    mutable const ResourceMap::Entry* picture_ = nullptr;
     std::int64_t animStartMicros_ = 0;
     double opacity_ = 1, scaleX_ = 1, scaleY_ = 1, angleDeg_ = 0;
     int layer_ = 0;

@@ -9,13 +9,41 @@
 
 namespace eng {
 
-Engine::Engine(plat::Platform& platform) : platform_(platform), rng_(std::random_device{}()) {
+Engine::Engine(plat::Platform& platform)
+    : platform_(platform),
+      saves_([&platform](const std::string& name, const std::string& contents) {
+          return platform.writeData(name, contents);
+      }),
+      rng_(std::random_device{}()) {
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
     });
 }
 
-Engine::~Engine() { scene_.reset(); }
+Engine::~Engine() {
+    scene_.reset();
+    // Quitting, the host's reload and the module's unload all end here: the last save is
+    // written before the engine (and the code of its writer thread) goes.
+    waitForSaves();
+}
+
+// ---------------------------------------------------------------- save slot
+
+void Engine::saveSlot() {
+    ++savesRequested_;
+    if (auto text = attributes_.slotText([this](const std::string& l) { trace(l); }))
+        saves_.submit(GameAttributes::kSlotFile, std::move(*text));
+}
+
+void Engine::waitForSaves() {
+    saves_.wait();
+    traceFailedSaves();
+}
+
+void Engine::traceFailedSaves() {
+    // The slot is the only file saved this way.
+    for (size_t n = saves_.takeFailures().size(); n > 0; --n) trace(GameAttributes::kSaveFailed);
+}
 
 // ---------------------------------------------------------------- trace and errors
 
@@ -374,6 +402,8 @@ void Engine::deliverInput() {
 void Engine::frame() {
     ++frame_;
     now_ = plat::frameTimeMicros(frame_);
+
+    traceFailedSaves();
 
     // 0. A switch whose fade-out has ended completes.
     completeSwitch();

@@ -19,6 +19,7 @@
 #include "engine/game_attributes.h"
 #include "engine/resource_data.h"
 #include "engine/resource_map.h"
+#include "engine/save_writer.h"
 #include "engine/scene.h"
 #include "engine/script_registry.h"
 #include "platform/display_list.h"
@@ -77,6 +78,17 @@ public:
     ScriptRegistry& scripts() { return registry_; }
     GameAttributes& attributes() { return attributes_; }
     Value& game(const std::string& name) { return attributes_.ref(name); }
+
+    // --- Save slot
+    // Turns the game attributes into the slot's text now and hands it to the writer thread,
+    // which replaces the slot atomically; the frame does not wait for the disk. A write that
+    // fails is traced in a later frame (or by waitForSaves) and leaves the old slot whole.
+    void saveSlot();
+    // Returns once every save handed over so far is on disk (or has failed, traced). Whatever
+    // reads the slot, quits or unloads the game waits here first; the destructor does too.
+    void waitForSaves();
+    // Saves handed over since the start.
+    std::uint64_t savesRequested() const { return savesRequested_; }
 
     // --- Resources
     ResourceMap& resourceMap() { return resourceMap_; }
@@ -199,8 +211,11 @@ private:
     void drawFrame();
     // Shows the loading screen with the last reported value.
     void presentLoading();
+    void traceFailedSaves();
 
     plat::Platform& platform_;
+    SaveWriter saves_;
+    std::uint64_t savesRequested_ = 0;
     ScriptRegistry registry_;
     GameAttributes attributes_;
     ResourceMap resourceMap_;

@@ -253,8 +253,8 @@ Value valueFromJson(const std::string& text, bool& ok) {
     return v;
 }
 
-bool GameAttributes::save(plat::Platform& platform,
-                          const std::function<void(const std::string&)>& trace) {
+std::optional<std::string> GameAttributes::slotText(
+    const std::function<void(const std::string&)>& trace) const {
     JsonWriter w(kMaxSlotBytes);
     w.raw('{');
     bool first = true;
@@ -278,10 +278,17 @@ bool GameAttributes::save(plat::Platform& platform,
     if (w.overCap()) {
         trace("save: the game state is larger than the save slot's limit of " +
               std::to_string(kMaxSlotBytes) + " bytes; the previous save is kept");
-        return false;
+        return std::nullopt;
     }
-    if (!platform.writeData(kSlotFile, w.text())) {
-        trace("save: could not write the save slot; the previous save is kept");
+    return w.text();
+}
+
+bool GameAttributes::save(plat::Platform& platform,
+                          const std::function<void(const std::string&)>& trace) {
+    const std::optional<std::string> text = slotText(trace);
+    if (!text) return false;
+    if (!platform.writeData(kSlotFile, *text)) {
+        trace(kSaveFailed);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // (a JSON file in the user data folder, written atomically, loaded with type checks).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/value.h"
@@ -23,7 +24,11 @@ class GameAttributes {
     bool has(const std::string& name) const;
     const std::map<std::string, Value>& all() const { return values_; }
 
-    // Writes every set attribute to the slot; false (and a trace line) on failure.
+    // The slot's text: every set attribute (a non-finite number as null, with a trace line);
+    // nothing, with a trace line, when it would be larger than a load accepts.
+    std::optional<std::string> slotText(const std::function<void(const std::string&)>& trace) const;
+    // Writes every set attribute to the slot at once; false (and a trace line) on failure. Play
+    // saves through Engine::saveSlot, which writes on the writer thread.
     bool save(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
     // Replaces each stored attribute with a new value, kinds checked; a malformed file is set
     // aside. Returns false when nothing was loaded.
@@ -32,6 +37,7 @@ class GameAttributes {
     static constexpr const char* kSlotFile = "mySave.json";
     // A real save holds about 1.2 KB; a slot beyond this is refused on load and never written.
     static constexpr size_t kMaxSlotBytes = size_t(1) << 20;
+    static constexpr const char* kSaveFailed = "save: could not write the save slot; the previous save is kept";
 
   private:
     std::map<std::string, Value> values_;

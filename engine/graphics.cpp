@@ -85,7 +85,7 @@ void Graphics::drawActorImage(const Actor& a, double x, double y) {
     const Animation* an = a.currentAnimation();
     if (!an) return;
     plat::ImageItem img;
-    img.image = engine_.resourceMap().image(an->key);
+    img.image = a.picture();
     if (!img.image) return;
     img.srcX = a.currentFrame() * an->width;
     img.srcW = an->width;
@@ -107,7 +107,7 @@ void Graphics::drawActorFrameUnscaled(const Actor& a, double x, double y, double
     const Animation* an = a.currentAnimation();
     if (!an) return;
     plat::ImageItem img;
-    img.image = engine_.resourceMap().image(an->key);
+    img.image = a.picture();
     if (!img.image) return;
     img.srcX = a.currentFrame() * an->width;
     img.srcW = an->width;

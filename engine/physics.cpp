@@ -65,6 +65,7 @@ void Physics::addBody(Actor& a) {
     def.gravityScale = pd.gravity ? 1.0f : 0.0f;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&a);
     a.body_ = world_->CreateBody(&def);
+    if (def.type == b2_dynamicBody) ++dynamicBodies_;
     rebuildShape(a);
 }
 
@@ -98,6 +99,7 @@ void Physics::rebuildShape(Actor& a) {
 
 void Physics::removeBody(Actor& a) {
     if (!a.body_) return;
+    if (a.body_->GetType() == b2_dynamicBody) --dynamicBodies_;
     world_->DestroyBody(a.body_);
     a.body_ = nullptr;
 }
@@ -110,10 +112,13 @@ void Physics::syncToBody(Actor& a) {
 }
 
 void Physics::step(double dtSec) {
+    // Kinematic bodies are moved by the engine and mirrored at once, and a contact needs a
+    // dynamic body: with none, a step would change nothing.
+    if (dynamicBodies_ == 0) return;
     world_->Step(float(dtSec), 8, 3);
-    for (const ActorRef& r : scene_.actors()) {
-        Actor* a = r.get();
-        if (!a || !a->body_ || !a->isDynamic()) continue;
+    for (const auto& actor : scene_.actors_) {
+        Actor* a = actor.get();
+        if (!a->live_ || !a->body_ || !a->isDynamic()) continue;
         b2Vec2 p = a->body_->GetPosition();
         // A body the step left where it was keeps the actor's exact position: read back from
         // 32-bit floats, 512 would become 511.99999 and exact position tests would fail.

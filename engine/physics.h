@@ -24,7 +24,7 @@ public:
     void removeBody(Actor& a);
     void syncToBody(Actor& a);        // after a script moved, turned or rescaled the actor
     void rebuildShape(Actor& a);      // after a scale change
-    void step(double dtSec);          // steps and writes dynamic actors back
+    void step(double dtSec);          // steps and writes dynamic actors back (when any can move)
     // Begin-contacts of the last step as actor pairs, in a stable order.
     std::vector<std::pair<Actor*, Actor*>> takeContacts();
 
@@ -37,6 +37,8 @@ private:
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::vector<std::pair<Actor*, Actor*>> contacts_;
+    // Only a dynamic body moves in a step or starts a contact; without one the step is skipped.
+    int dynamicBodies_ = 0;
 };
 
 }  // namespace eng

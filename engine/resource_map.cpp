@@ -32,10 +32,17 @@ plat::ImagePtr ResourceMap::decode(const Picture& p) const {
     return img;
 }
 
-plat::ImagePtr ResourceMap::image(const std::string& key) const {
+plat::ImagePtr ResourceMap::image(const std::string& key) const { return image(entry(key)); }
+
+const ResourceMap::Entry* ResourceMap::entry(const std::string& key) const {
     auto it = entries_.find(key);
-    if (it == entries_.end()) return nullptr;
-    const Picture* p = std::get_if<Picture>(&it->second);
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+plat::ImagePtr ResourceMap::image(const Entry* entry) const {
+    if (!entry) return nullptr;
+    const std::string& key = entry->first;
+    const Picture* p = std::get_if<Picture>(&entry->second);
     if (!p) return nullptr;
     p->used = useMark_;
     if (p->decoded || p->failed) return p->decoded;

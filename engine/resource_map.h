@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,7 +23,15 @@
 namespace eng {
 
 class ResourceMap {
+  private:
+    struct Picture;
+
   public:
+    // A key's stored value, a picture or a text. A pointer to one stays valid for the map's
+    // life (entries are never removed, and a put replaces the value in place), so a drawer can
+    // keep it instead of looking the key up every frame; image(entry) gives its picture now.
+    using Entry = std::pair<const std::string, std::variant<Picture, std::string>>;
+
     // Turns a picture file's bytes into pixels; null when they are no picture. Called on the
     // frame thread and on the worker, so it must be safe on any thread.
     using Decoder = std::function<plat::ImagePtr(const std::shared_ptr<const std::string>&)>;
@@ -42,6 +52,10 @@ class ResourceMap {
     }
     // The picture, decoded now when it is not yet; null for a missing or undecodable one.
     plat::ImagePtr image(const std::string& key) const;
+    // The entry of a key, null when there is none.
+    const Entry* entry(const std::string& key) const;
+    // The entry's picture, decoded now when it is not yet; null for a text or no entry.
+    plat::ImagePtr image(const Entry* entry) const;
     const std::string* text(const std::string& key) const;
     bool has(const std::string& key) const { return entries_.count(key) != 0; }
     size_t size() const { return entries_.size(); }
@@ -80,6 +94,7 @@ class ResourceMap {
     void stopPrefetch();
 
     std::map<std::string, std::variant<Picture, std::string>> entries_;
+    static_assert(std::is_same_v<decltype(entries_)::value_type, Entry>);
     Decoder decoder_;
     std::uint64_t useMark_ = 1;
     std::unique_ptr<Prefetch> prefetch_;

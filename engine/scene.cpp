@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -189,6 +190,7 @@ std::shared_ptr<Actor> Scene::makeActor(const ActorType& type, double x, double 
     a->drawOrder_ = a->creationOrder();
     a->animStartMicros_ = engine_->nowMicros();
     actors_.push_back(a);
+    layerOrderStale_ = true;
     physics_->addBody(*a);
     return a;
 }
@@ -273,6 +275,7 @@ void Scene::recycle(Actor& a) {
         graveyard_.push_back(*it);  // freed at the end of the frame, never under a running handler
         actors_.erase(it);
     }
+    layerOrderStale_ = true;
 }
 
 std::vector<ActorRef> Scene::actors() const {
@@ -338,6 +341,7 @@ void Scene::moveToLayer(Actor& a, int layerId) {
     }
     a.layer_ = layerId;
     a.drawOrder_ = ++actorSeq_;  // on top of that layer
+    layerOrderStale_ = true;
 }
 
 const RegionData* Scene::region(int index) const {
@@ -478,9 +482,9 @@ void Scene::runFrameListeners() {
 }
 
 void Scene::advanceMotion(std::int64_t now, double dt) {
-    for (const ActorRef& r : actors()) {
-        Actor* a = r.get();
-        if (!a) continue;
+    // No script runs here, so the actors stay as they are until the collisions below.
+    for (const auto& a : actors_) {
+        if (!a->live_) continue;
         a->advanceTweens(now);
         if (!a->isDynamic() && (a->vx_ != 0 || a->vy_ != 0 || a->spin_ != 0)) {
             a->x_ += kPixelsPerMetre * a->vx_ * dt;
@@ -512,10 +516,12 @@ void Scene::deliverCollision(Actor& a, Actor& b) {
 }
 
 void Scene::endOfFrame() {
+    // Listeners die only with their actor, and a recycled actor waits in the graveyard.
+    if (graveyard_.empty()) return;
     graveyard_.clear();
     auto dead = [](const auto& l) { return !l.owner.alive(); };
     std::erase_if(frame_, dead);
-    std::erase_if(draw_, dead);
+    if (std::erase_if(draw_, dead) > 0) drawIndexed_ = size_t(-1);
     std::erase_if(keys_, dead);
     std::erase_if(input_, dead);
     std::erase_if(collisions_, [](const CollisionListener& c) { return !c.self.live(); });
@@ -523,10 +529,69 @@ void Scene::endOfFrame() {
 
 // ---------------------------------------------------------------- drawing
 
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kSpare = 1;  // a pixel to spare on every side
+
+bool outsideStage(double left, double top, double right, double bottom) {
+    return right < -kSpare || bottom < -kSpare || left > plat::kStageWidth + kSpare ||
+           top > plat::kStageHeight + kSpare;
+}
+
+// True when a picture of w x h at (x, y), scaled and turned about its centre, cannot touch the
+// stage.
+bool pictureOffStage(double x, double y, double w, double h, double sx, double sy, double angle) {
+    double hw = std::fabs(w * sx) / 2, hh = std::fabs(h * sy) / 2;
+    double ex = hw, ey = hh;
+    if (angle != 0) {
+        double a = angle * kPi / 180.0;
+        ex = hw * std::fabs(std::cos(a)) + hh * std::fabs(std::sin(a));
+        ey = hw * std::fabs(std::sin(a)) + hh * std::fabs(std::cos(a));
+    }
+    double cx = x + w / 2, cy = y + h / 2;
+    return outsideStage(cx - ex, cy - ey, cx + ex, cy + ey);
+}
+
+}  // namespace
+
+void Scene::indexDrawListeners() {
+    if (drawIndexed_ == draw_.size()) return;
+    drawByScript_.clear();
+    for (size_t i = 0; i < draw_.size(); ++i)
+        if (draw_[i].layer < 0 && !draw_[i].owner.scene) drawByScript_[draw_[i].script].push_back(i);
+    drawIndexed_ = draw_.size();
+}
+
+const std::vector<Actor*>& Scene::layerOrder(int layerId) {
+    if (layerOrderStale_) {
+        layerOrder_.clear();
+        for (const auto& l : data_.layers)
+            if (!l.isBackground) layerOrder_[l.id] = std::make_shared<std::vector<Actor*>>();
+        for (const auto& a : actors_)
+            if (a->live_)
+                if (auto it = layerOrder_.find(a->layer_); it != layerOrder_.end()) it->second->push_back(a.get());
+        for (auto& [id, list] : layerOrder_)
+            std::stable_sort(list->begin(), list->end(),
+                             [](const Actor* a, const Actor* b) { return a->drawOrder_ < b->drawOrder_; });
+        layerOrderStale_ = false;
+    }
+    static const std::vector<Actor*> none;
+    auto it = layerOrder_.find(layerId);
+    return it == layerOrder_.end() ? none : *it->second;
+}
+
 void Scene::drawActor(Graphics& g, Actor& a) {
-    if (a.anim_ && a.opacity_ > 0) {
+    // Nobody sees a picture off the stage; its listeners still draw, unless they draw only
+    // inside the actor's box and that is off the stage too.
+    const bool offStage = a.anim_ && pictureOffStage(a.x_, a.y_, a.anim_->width, a.anim_->height,
+                                                     a.scaleX_, a.scaleY_, a.angleDeg_);
+    if (offStage && a.drawsWithinItsBox &&
+        outsideStage(a.x_, a.y_, a.x_ + a.anim_->width, a.y_ + a.anim_->height))
+        return;
+    if (a.anim_ && a.opacity_ > 0 && !offStage) {
         plat::ImageItem img;
-        img.image = engine_->resourceMap().image(a.anim_->key);
+        img.image = a.picture();
         int frame = a.currentFrame();
         img.srcX = frame * a.anim_->width;
         img.srcW = a.anim_->width;
@@ -544,11 +609,14 @@ void Scene::drawActor(Graphics& g, Actor& a) {
         if (img.image) g.emit(plat::Drawer{a.typeId(), a.typeName()}, std::move(img));
     }
     // Its drawing listeners: the sheet's, then the behaviours' in attachment order.
+    indexDrawListeners();
     for (const auto& s : a.scripts_) {
-        for (size_t i = 0; i < draw_.size(); ++i) {
-            DrawListener l = draw_[i];
-            if (l.script != s.get() || l.layer >= 0) continue;
-            if (!scriptActive(l.script, l.owner)) continue;
+        auto found = drawByScript_.find(s.get());
+        if (found == drawByScript_.end()) continue;
+        // Listeners registered meanwhile start next frame; the index stays as it is till then.
+        for (size_t i : found->second) {
+            if (i >= draw_.size() || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
+            DrawListener l = draw_[i];  // a listener may register another, moving draw_
             g.beginDrawer(a.x_, a.y_, plat::Drawer{a.typeId(), l.script->name()});
             engine_->guarded(l.script, "draw", [&] { l.fn(g); });
             if (!a.live_) return;
@@ -557,18 +625,28 @@ void Scene::drawActor(Graphics& g, Actor& a) {
 }
 
 void Scene::draw(Graphics& g) {
-    for (const auto& layer : data_.layers) {
+    if (!backgroundsResolved_) {
+        for (const auto& layer : data_.layers) {
+            backgroundPictures_.push_back(
+                layer.isBackground ? engine_->resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
+                                   : nullptr);
+            backgroundDrawers_.push_back("background " + layer.name);
+        }
+        backgroundsResolved_ = true;
+    }
+    for (size_t li = 0; li < data_.layers.size(); ++li) {
+        const LayerData& layer = data_.layers[li];
         if (layer.isBackground) {
             if (layer.hidden) continue;
             const Background* bg = engine_->resourceData().background(layer.backgroundId);
             plat::ImageItem img;
-            img.image = engine_->resourceMap().image(std::to_string(layer.backgroundId) + "-0.png");
+            img.image = engine_->resourceMap().image(backgroundPictures_[li]);
             if (!img.image) continue;
             img.srcW = img.image->width;
             img.srcH = img.image->height;
             img.w = bg ? bg->width : img.image->width;
             img.h = bg ? bg->height : img.image->height;
-            g.emit(plat::Drawer{-1, "background " + layer.name}, std::move(img));
+            g.emit(plat::Drawer{-1, backgroundDrawers_[li]}, std::move(img));
             continue;
         }
         for (const auto& p : pictures_) {
@@ -582,26 +660,27 @@ void Scene::draw(Graphics& g) {
             img.opacity = std::clamp(*p.opacity, 0.0, 1.0);
             g.emit(plat::Drawer{-1, "picture"}, std::move(img));
         }
-        std::vector<std::shared_ptr<Actor>> inLayer;
-        for (const auto& a : actors_)
-            if (a->live_ && a->layer_ == layer.id) inLayer.push_back(a);
-        std::stable_sort(inLayer.begin(), inLayer.end(),
-                         [](const auto& a, const auto& b) { return a->drawOrder_ < b->drawOrder_; });
-        for (auto& a : inLayer) {
-            if (ended_) return;
-            if (a->live_) drawActor(g, *a);
-        }
+        // Taken whole: actors created or recycled while the layer draws change the next frame.
+        layerOrder(layer.id);
+        std::shared_ptr<std::vector<Actor*>> inLayer;
+        if (auto it = layerOrder_.find(layer.id); it != layerOrder_.end()) inLayer = it->second;
+        if (inLayer)
+            for (Actor* a : *inLayer) {
+                if (ended_) return;
+                if (a->live_) drawActor(g, *a);
+            }
         for (size_t i = 0; i < draw_.size(); ++i) {
+            if (draw_[i].layer != layer.id || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
             DrawListener l = draw_[i];
-            if (l.layer != layer.id || !scriptActive(l.script, l.owner)) continue;
             g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
             engine_->guarded(l.script, "draw", [&] { l.fn(g); });
         }
     }
     // Scene-level drawing over everything.
     for (size_t i = 0; i < draw_.size(); ++i) {
-        DrawListener l = draw_[i];
-        if (!l.owner.scene || l.layer >= 0 || !scriptActive(l.script, l.owner)) continue;
+        const DrawListener& t = draw_[i];
+        if (!t.owner.scene || t.layer >= 0 || !scriptActive(t.script, t.owner)) continue;
+        DrawListener l = t;
         g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
         engine_->guarded(l.script, "draw", [&] { l.fn(g); });
     }

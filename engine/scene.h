@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/actor.h"
@@ -154,6 +155,8 @@ private:
     void runInit(Script& s);
     void addTask(Script* s, double ms, double period, std::function<void()> fn);
     void drawActor(Graphics& g, Actor& a);
+    void indexDrawListeners();
+    const std::vector<Actor*>& layerOrder(int layerId);
     void dropActorListeners();
     void deliverCollision(Actor& a, Actor& b);
 
@@ -169,6 +172,18 @@ private:
     std::vector<InputListener> input_;
     std::vector<FrameListener> frame_;
     std::vector<DrawListener> draw_;
+    // Actors' own drawing listeners (not tied to a layer) by script, in registration order, as
+    // indices into draw_; rebuilt when draw_ grows or loses listeners.
+    std::unordered_map<const Script*, std::vector<size_t>> drawByScript_;
+    size_t drawIndexed_ = 0;
+    // Each actor layer's live actors in drawing order, kept until an actor is created,
+    // recycled or moved to a layer. A layer's list is taken whole as its drawing starts.
+    std::unordered_map<int, std::shared_ptr<std::vector<Actor*>>> layerOrder_;
+    bool layerOrderStale_ = true;
+    // Per layer of the data: the background's picture entry and the drawer names, made once.
+    std::vector<const ResourceMap::Entry*> backgroundPictures_;
+    std::vector<std::string> backgroundDrawers_;
+    bool backgroundsResolved_ = false;
     std::vector<KeyListener> keys_;
     std::vector<CollisionListener> collisions_;
     std::vector<Task> tasks_;

@@ -48,6 +48,8 @@ const plat::DisplayList* swingmere_game_display_list(const SwingmereGame* game) 
 }
 
 void swingmere_game_stop(SwingmereGame* game) {
+    // The engine waits for its last save before it goes, so the save writer's thread has ended
+    // before the host unloads the code it runs.
     delete game;
 }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The recording runtime: a simulated clock, no window, no audio device. Every call the game
 // makes is recorded so tests (and the headless run) can read what happened.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -63,8 +64,9 @@ class TestPlatform : public Platform {
 
     std::string language = "en";
     bool traceToStderr = false;
-    bool failWrites = false;  // simulate a full disk
-    bool keepFrames = false;  // keep every presented frame, not only the last
+    // Read and counted on the engine's save writer thread too.
+    std::atomic<bool> failWrites = false;  // simulate a full disk
+    bool keepFrames = false;               // keep every presented frame, not only the last
     // Off: read and decode every picture afresh and keep nothing beside the game (the start-up
     // benchmark, and the headless binary, whose memory is the game's own).
     bool shareDecodedImages = true;
@@ -78,7 +80,7 @@ class TestPlatform : public Platform {
     std::vector<std::string> imagesLoaded;  // asset paths, in fetch order
     std::vector<std::string> textsRead;     // asset paths, in fetch order
     double volume = 1;
-    int writes = 0;
+    std::atomic<int> writes = 0;
 
   private:
     std::string assetRoot_;

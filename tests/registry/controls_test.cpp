@@ -84,6 +84,7 @@ Outcome play(int sceneId, bool pressKeys) {
     for (const auto& [name, value] : engine->attributes().all())
         o.attributes += name + "=" + eng::valueToJson(value) + ";";
     o.display = describe(engine->displayList());
+    engine->waitForSaves();
     o.save = platform.readData(eng::GameAttributes::kSlotFile);
     for (const auto& e : platform.sounds)
         o.sounds.push_back(std::to_string(int(e.kind)) + " " + e.path);

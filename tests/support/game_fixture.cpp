@@ -65,6 +65,9 @@ void FixtureBase::advanceFrames(int n) {
         // The engine counts its frames; the platform's clock shows the same time within one.
         platform_->setTime(plat::frameTimeMicros(engine_->frameIndex() + 1));
         engine_->frame();
+        // Saves are written on the writer thread; tests read the slot and its writes as the
+        // frame left them.
+        engine_->waitForSaves();
         platform_->present(engine_->displayList());
     }
 }
