@@ -118,7 +118,8 @@ TEST(ResourceShapes, ACircleIsReadAndAnyOtherShapeObjectIsReported) {
                       (std::vector<double>{20, 10, 20, 20}));
         }
         if (c.reported) {
-            EXPECT_NE(errors.at(0).find("sprite 7 animation 3"), std::string::npos);
+            EXPECT_NE(errors.at(0).find("sprites[0].animations[0].shape"), std::string::npos)
+                << errors.at(0);
         }
     }
 }

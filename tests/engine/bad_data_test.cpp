@@ -133,37 +133,37 @@ struct ResourceFault {
     const char* from;  // a text of the fixture resource list
     const char* to;    // what it becomes
     const char* reported;
-    size_t types;          // actor types that stand (the fixture has 5)
+    size_t types;          // actor types that stand (the fixture has 6)
     size_t boxAnimations;  // animations of sprite 11 that stand (3)
 };
 
 TEST(ResourceDataFaults, OneBadElementIsDroppedAlone) {
     const ResourceFault cases[] = {
-        {"a huge type id", R"("id": 30,)", R"("id": 1e300,)", "actorTypes[3].id: out of range", 4,
+        {"a huge type id", R"("id": 30,)", R"("id": 1e300,)", "actorTypes[3].id: out of range", 5,
          3},
         {"a group as text", R"("name": "box", "group": 5)", R"("name": "box", "group": "5")",
-         "actorTypes[0].group: not a whole number", 4, 3},
+         "actorTypes[0].group: not a whole number", 5, 3},
         {"a behaviour that is a number", R"(["carried"])", "[7]",
-         "actorTypes[4].behaviours[0]: not a text", 4, 3},
+         "actorTypes[4].behaviours[0]: not a text", 5, 3},
         {"a density as text", R"("body": "dynamic"})", R"("body": "dynamic", "density": "1"})",
-         "actorTypes[1].physics.density: not a number", 4, 3},
+         "actorTypes[1].physics.density: not a number", 5, 3},
         {"a width as text", R"("name": "1", "frames": 1, "width": 40)",
          R"("name": "1", "frames": 1, "width": "40")",
-         "sprites[0].animations[1].width: not a whole number", 5, 2},
+         "sprites[0].animations[1].width: not a whole number", 6, 2},
         {"a negative height", R"("name": "big", "frames": 1, "width": 80, "height": 40)",
          R"("name": "big", "frames": 1, "width": 80, "height": -40)",
-         "sprites[0].animations[2].height: out of range", 5, 2},
+         "sprites[0].animations[2].height: out of range", 6, 2},
         {"a shape of two numbers", R"("name": "0", "frames": 1, "width": 40, "height": 20})",
          R"("name": "0", "frames": 1, "width": 40, "height": 20, "shape": [1, 2]})",
-         "sprites[0].animations[0].shape: not a list of 4 numbers", 5, 2},
+         "sprites[0].animations[0].shape: not a list of 4 numbers", 6, 2},
         {"a huge frame count", R"("name": "0", "frames": 1,)", R"("name": "0", "frames": 1e12,)",
-         "sprites[0].animations[0].frames: out of range", 5, 2},
+         "sprites[0].animations[0].frames: out of range", 6, 2},
         {"a sprite id as text", R"({"id": 11, "kind")", R"({"id": "11", "kind")",
-         "sprites[0].id: not a whole number", 5, 0},
+         "sprites[0].id: not a whole number", 6, 0},
         {"a background size of a fraction", R"("width": 800, "height": 480})",
-         R"("width": 800, "height": 480.5})", "backgrounds[0].height: not a whole number", 5, 3},
+         R"("width": 800, "height": 480.5})", "backgrounds[0].height: not a whole number", 6, 3},
         {"a sound id of a fraction", R"({"id": 68,)", R"({"id": 68.5,)",
-         "sounds[0].id: not a whole number", 5, 3},
+         "sounds[0].id: not a whole number", 6, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -78,7 +78,7 @@ TEST(BadInputRun, EachFaultIsLoggedAndPlayGoesOn) {
         if (!l.empty()) dumps.push_back(Json::parse(l, nullptr, false));
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1]["scene"]["id"], 95);
-    EXPECT_EQ(dumps[1]["actors"].size(), 13u) << "the room builds without its bad layer";
+    EXPECT_EQ(dumps[1]["actors"].size(), 14u) << "the room builds without its bad layer";
 }
 
 }  // namespace
