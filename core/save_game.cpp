@@ -13,11 +13,11 @@ std::optional<std::string> resumeAttribute(const std::string& episode) {
 }
 
 void saveGame(eng::Engine& engine) {
-    engine.attributes().save(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
+    engine.save();
 }
 
 void loadGame(eng::Engine& engine) {
-    engine.attributes().load(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
+    engine.load();
 }
 
 void autosave(eng::Engine& engine, const std::string& sceneName) {

@@ -9,7 +9,11 @@
 
 namespace eng {
 
-Engine::Engine(plat::Platform& platform) : platform_(platform), rng_(std::random_device{}()) {}
+Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont)
+    : platform_(platform),
+      attributes_(std::move(schema)),
+      rng_(std::random_device{}()),
+      defaultFontId_(defaultFont) {}
 
 Engine::~Engine() { scene_.reset(); }
 
@@ -56,6 +60,16 @@ void Engine::reportMissingGlyph(int fontId, char32_t cp) {
         trace("font " + std::to_string(fontId) + " has no glyph for U+" + std::to_string(unsigned(cp)));
 }
 
+// ---------------------------------------------------------------- save slot
+
+bool Engine::save() {
+    return attributes_.save(platform_, [this](const std::string& line) { trace(line); });
+}
+
+bool Engine::load() {
+    return attributes_.load(platform_, [this](const std::string& line) { trace(line); });
+}
+
 // ---------------------------------------------------------------- resources
 
 void Engine::loadResourceData() {
@@ -87,9 +101,10 @@ void Engine::reportProgress(int percent) {
 
 const BitmapFont* Engine::font(int id) {
     if (id == -1) {
-        // The engine's own default: the label font, the plainest the game carries.
+        // The font the game names as its default (none: no font).
         if (!defaultFont_) {
-            const BitmapFont* f = font(632);
+            if (defaultFontId_ == -1) return nullptr;
+            const BitmapFont* f = font(defaultFontId_);
             if (!f) return nullptr;
             defaultFont_ = std::make_unique<BitmapFont>(*f);
         }

@@ -45,7 +45,9 @@ std::string codePlace(const std::source_location& where);
 
 class Engine {
 public:
-    explicit Engine(plat::Platform& platform);
+    // `schema`: the game's attributes with their kinds and start values; `defaultFont`: the font
+    // id that font(-1) stands for (-1: none).
+    explicit Engine(plat::Platform& platform, AttributeSchema schema = {}, int defaultFont = -1);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -54,6 +56,10 @@ public:
     ScriptRegistry& scripts() { return registry_; }
     GameAttributes& attributes() { return attributes_; }
     Value& game(const std::string& name) { return attributes_.ref(name); }
+    // The save slot: every game attribute written, or read back with kinds checked. A failure
+    // is traced; false when nothing was written or loaded.
+    bool save();
+    bool load();
 
     // --- Resources
     ResourceMap& resourceMap() { return resourceMap_; }
@@ -193,6 +199,7 @@ private:
     std::vector<std::function<void(double, double)>> stageClicks_;
     std::mt19937_64 rng_;
     plat::DisplayList display_;
+    int defaultFontId_;
     std::unique_ptr<BitmapFont> defaultFont_;
     std::uint64_t generation_ = 0;
     bool quit_ = false;

@@ -4,6 +4,7 @@
 #include "frontend/registration.h"
 #include "library/registration.h"
 #include "puzzles/registration.h"
+#include "registry/attribute_schema.h"
 #include "registry/loading_screen.h"
 #include "registry/resource_list.h"
 #include "registry/screen_setup.h"
@@ -62,6 +63,10 @@ void MyAssets::loadScenes() {
     }
 }
 
+std::unique_ptr<eng::Engine> makeEngine(plat::Platform& platform) {
+    return std::make_unique<eng::Engine>(platform, attributeSchema(), MyAssets::defaultFontID);
+}
+
 std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings,
                                        PortalClient& portal) {
     // Top-left alignment, no scaling.
@@ -87,7 +92,7 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
         setUpScreen(config, screen, readImageScales(gameXml ? *gameXml : std::string()));
     startUpTrace(platform, stageFacts(config, screen, setup));
 
-    auto engine = std::make_unique<eng::Engine>(platform);
+    auto engine = makeEngine(platform);
     engine->releaseMode = MyAssets::releaseMode;
     // The link addresses scripts open, by name; the portal's id and key are not among them.
     for (const auto& [name, value] : defaultLinks()) engine->setSetting(name, value);
