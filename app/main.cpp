@@ -1,10 +1,9 @@
-// swingmere: the game in a window, or headless on the recording platform (live, scripted or
-// for one screenshot).
+// swingmere: the game in a window, or on the headless platform (live, scripted or for one
+// screenshot).
 #include <atomic>
 #include <cctype>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,9 +14,10 @@
 #include "app/simulated_play.h"
 #include "engine/engine.h"
 #include "platform/frame_clock.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/test/test_platform.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
 
@@ -37,11 +37,6 @@ std::int64_t realMicros() {
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
-}
-
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
 }
 
 // Frames as the real clock makes them due, each wake presenting the last one, until the window
@@ -80,10 +75,12 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
         std::cerr << "swingmere: " << error << '\n';
         return 2;
     }
-    plat::TestPlatform platform(assetRoot, dataDir);
+    plat::HeadlessPlatform platform(assetRoot, dataDir);
     platform.traceToStderr = true;
     // One game in the process: nothing to share, and the memory held is the game's own.
     platform.shareDecodedImages = false;
+    // A scripted run reads back the sounds, addresses and traces of its steps.
+    platform.recording = !o.script.empty();
     platform.language = o.lang.empty() ? "en" : lower(o.lang);
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
     // Simulated runs reproduce: the same script plays the same way every time.
@@ -102,18 +99,7 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
 
     eng::Engine& e = *engine;
     runLive(
-        e, platform,
-        [&] {
-            platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1));
-            // Nobody reads the recordings of a live run; keep them from growing for hours.
-            if (e.frameIndex() % plat::kFramesPerSecond == 0) {
-                platform.sounds.clear();
-                platform.urls.clear();
-                platform.traces.clear();
-                platform.imagesLoaded.clear();
-                platform.textsRead.clear();
-            }
-        },
+        e, platform, [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); },
         [] { return false; });
     return 0;
 }
@@ -149,9 +135,7 @@ int main(int argc, char** argv) {
 
     bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
     if (!headless) {
-        // SDL_VIDEODRIVER names a driver on purpose (offscreen, dummy); otherwise a window needs
-        // an X11 or Wayland display.
-        if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+        if (!plat::sdl::displayAvailable()) {
             std::cerr << "swingmere: no display available; running headless\n";
             headless = true;
         } else {

@@ -10,8 +10,8 @@
 
 #include "app/simulated_play.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/sdl/screenshot.h"
-#include "platform/test/test_platform.h"
 
 namespace app {
 
@@ -168,7 +168,7 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
     return true;
 }
 
-ScriptRunner::ScriptRunner(eng::Engine& engine, plat::TestPlatform& platform, std::ostream& out)
+ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
     : engine_(engine), platform_(platform), out_(out) {}
 
 void ScriptRunner::frame() {
@@ -357,7 +357,7 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
     return true;
 }
 
-int runScript(eng::Engine& engine, plat::TestPlatform& platform,
+int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
               const std::vector<ScriptStep>& steps, const std::string& scriptPath,
               const std::string& dumpPath) {
     std::string error;

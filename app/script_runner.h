@@ -23,7 +23,7 @@ namespace eng {
 class Engine;
 }
 namespace plat {
-class TestPlatform;
+class HeadlessPlatform;
 }
 
 namespace app {
@@ -41,10 +41,11 @@ struct ScriptStep {
 // Parses a whole script; false with "line N: what is wrong" in `error` at the first bad line.
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 
-// Plays steps against a running game on the recording platform, whose clock it keeps in step.
+// Plays steps against a running game on the headless platform (recording on), whose clock it
+// keeps in step.
 class ScriptRunner {
   public:
-    ScriptRunner(eng::Engine& engine, plat::TestPlatform& platform, std::ostream& out);
+    ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out);
 
     // Runs every step, then writes the final line. False with "line N: ..." in `error` when a
     // step cannot be carried out (no such scene or actor, a picture that cannot be written).
@@ -63,7 +64,7 @@ class ScriptRunner {
     void queuePointer(bool down, double x, double y);
 
     eng::Engine& engine_;
-    plat::TestPlatform& platform_;
+    plat::HeadlessPlatform& platform_;
     std::ostream& out_;
     size_t soundsSeen_ = 0, urlsSeen_ = 0, tracesSeen_ = 0;
     bool pictureFailed_ = false;
@@ -75,7 +76,7 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
 // `swingmere --script FILE [--dump FILE]` once the game runs: the lines go to dumpPath or to
 // standard output. Returns the exit code: 0 done, 1 the output or a `shot` picture could not be
 // written, 2 a step that could not be carried out.
-int runScript(eng::Engine& engine, plat::TestPlatform& platform,
+int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
               const std::vector<ScriptStep>& steps, const std::string& scriptPath,
               const std::string& dumpPath);
 

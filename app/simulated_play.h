@@ -1,20 +1,20 @@
 #pragma once
-// Play on the simulated clock: the recording platform's clock follows the engine's frames.
+// Play on the simulated clock: the headless platform's clock follows the engine's frames.
 #include <cstdint>
 
 namespace eng {
 class Engine;
 }
 namespace plat {
-class TestPlatform;
+class HeadlessPlatform;
 }
 
 namespace app {
 
 // Runs the next frame at its frame time and presents it.
-void runFrame(eng::Engine& engine, plat::TestPlatform& platform);
+void runFrame(eng::Engine& engine, plat::HeadlessPlatform& platform);
 
 // Runs frames until the frame time has reached `micros` (at least one frame when none ran yet).
-void runUntil(eng::Engine& engine, plat::TestPlatform& platform, std::int64_t micros);
+void runUntil(eng::Engine& engine, plat::HeadlessPlatform& platform, std::int64_t micros);
 
 }  // namespace app

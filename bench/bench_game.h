@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/value.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace bench {
 

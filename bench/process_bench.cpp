@@ -30,7 +30,7 @@
 #include "engine/engine.h"
 #include "platform/png.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "registry/resource_list.h"
 #include "registry/settings.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/game_attributes.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace {
 

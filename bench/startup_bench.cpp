@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 
 namespace {

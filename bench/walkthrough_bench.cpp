@@ -15,7 +15,7 @@
 
 #include "app/script_runner.h"
 #include "engine/engine.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
 

@@ -14,9 +14,7 @@ std::optional<std::string> resumeAttribute(const std::string& episode) {
 
 void saveGame(eng::Engine& engine) { engine.saveSlot(); }
 
-void loadGame(eng::Engine& engine) {
-    engine.waitForSaves();  // the newest save is the one to load
-    engine.attributes().load(engine.platform(), [&engine](const std::string& line) { engine.trace(line); });
+void loadGame(eng::Engine& engine) { engine.load(); }
 }
 
 void autosave(eng::Engine& engine, const std::string& sceneName) {

@@ -9,12 +9,14 @@
 
 namespace eng {
 
-Engine::Engine(plat::Platform& platform)
+Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont)
     : platform_(platform),
       saves_([&platform](const std::string& name, const std::string& contents) {
           return platform.writeData(name, contents);
       }),
-      rng_(std::random_device{}()) {
+      attributes_(std::move(schema)),
+      rng_(std::random_device{}()),
+      defaultFontId_(defaultFont) {
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
     });
@@ -88,6 +90,17 @@ void Engine::reportMissingGlyph(int fontId, char32_t cp) {
         trace("font " + std::to_string(fontId) + " has no glyph for U+" + std::to_string(unsigned(cp)));
 }
 
+// ---------------------------------------------------------------- save slot
+
+bool Engine::save() {
+    return attributes_.save(platform_, [this](const std::string& line) { trace(line); });
+}
+
+bool Engine::load() {
+    waitForSaves();  // the newest save is the one to load
+    return attributes_.load(platform_, [this](const std::string& line) { trace(line); });
+}
+
 // ---------------------------------------------------------------- resources
 
 void Engine::loadResourceData() {
@@ -132,9 +145,10 @@ void Engine::presentLoading() {
 
 const BitmapFont* Engine::font(int id) {
     if (id == -1) {
-        // The engine's own default: the label font, the plainest the game carries.
+        // The font the game names as its default (none: no font).
         if (!defaultFont_) {
-            const BitmapFont* f = font(632);
+            if (defaultFontId_ == -1) return nullptr;
+            const BitmapFont* f = font(defaultFontId_);
             if (!f) return nullptr;
             defaultFont_ = std::make_unique<BitmapFont>(*f);
         }

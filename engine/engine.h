@@ -69,7 +69,9 @@ std::string codePlace(const CodePlace& where);
 
 class Engine {
 public:
-    explicit Engine(plat::Platform& platform);
+    // `schema`: the game's attributes with their kinds and start values; `defaultFont`: the font
+    // id that font(-1) stands for (-1: none).
+    explicit Engine(plat::Platform& platform, AttributeSchema schema = {}, int defaultFont = -1);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -78,6 +80,11 @@ public:
     ScriptRegistry& scripts() { return registry_; }
     GameAttributes& attributes() { return attributes_; }
     Value& game(const std::string& name) { return attributes_.ref(name); }
+    // The save slot written at once on this thread (tests; play saves through saveSlot), or read
+    // back with kinds checked once every pending save is written. A failure is traced; false
+    // when nothing was written or loaded.
+    bool save();
+    bool load();
 
     // --- Save slot
     // Turns the game attributes into the slot's text now and hands it to the writer thread,
@@ -241,6 +248,7 @@ private:
     std::vector<std::function<void(double, double)>> stageClicks_;
     std::mt19937_64 rng_;
     plat::DisplayList display_;
+    int defaultFontId_;
     std::unique_ptr<BitmapFont> defaultFont_;
     std::uint64_t generation_ = 0;
     bool quit_ = false;

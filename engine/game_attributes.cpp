@@ -16,17 +16,29 @@ namespace eng {
 // save is linear in the slot's size and maps keep their insertion order.
 using json = nlohmann::json;
 
-GameAttributes::GameAttributes() {
-    values_["transiction"] = 0.4;
-    values_["SOUND"] = true;
-    values_["MMusic"] = false;
-    values_["pointerDraw"] = true;
-    values_["SELEZ"] = "z";
-    values_["objMap"] = Value::newMap();
-    for (const char* ep : {"tollard", "retornel", "pellovin", "amorquel"})
-        values_[std::string("inventario") + ep] = Value::newList();
-    values_["cassettoLISTpel"] = Value::newList({"0", "0", "0", "0", "0"});
-    values_["pendingGifts"] = Value::newList();
+namespace {
+
+// A copy that shares no container with the original, so no run changes the schema's values.
+Value freshCopy(const Value& v) {
+    if (v.isList()) {
+        Value l = Value::newList();
+        for (const Value& item : *v.list()) l.list()->push_back(freshCopy(item));
+        return l;
+    }
+    if (v.isMap()) {
+        Value m = Value::newMap();
+        for (const auto& [k, item] : v.map()->entries()) m.map()->set(k, freshCopy(item));
+        return m;
+    }
+    return v;
+}
+
+}  // namespace
+
+GameAttributes::GameAttributes(AttributeSchema schema) : schema_(std::move(schema)) {
+    for (const AttributeRule& rule : schema_)
+        if (!rule.start.isNull() && !rule.name.empty() && rule.name.back() != '*')
+            values_[rule.name] = freshCopy(rule.start);
 }
 
 Value GameAttributes::get(const std::string& name) const {
@@ -208,15 +220,16 @@ bool parseValue(const std::string& text, Value& out) {
     return true;
 }
 
-// The kind a known attribute must have; Null means any.
-Value::Kind expectedKind(const std::string& name) {
-    if (name == "objMap") return Value::Kind::Map;
-    if (name.rfind("inventario", 0) == 0 || name == "cassettoLISTpel" || name == "pendingGifts")
-        return Value::Kind::List;
-    if (name == "SELEZ" || name == "LENGUAGE" || name == "quenmar" || name.rfind("LOC", 0) == 0)
-        return Value::Kind::Text;
-    if (name == "transiction") return Value::Kind::Number;
-    if (name == "SOUND" || name == "MMusic" || name == "pointerDraw") return Value::Kind::Bool;
+bool covers(const std::string& rule, const std::string& name) {
+    if (!rule.empty() && rule.back() == '*')
+        return name.compare(0, rule.size() - 1, rule, 0, rule.size() - 1) == 0;
+    return rule == name;
+}
+
+// The kind the schema gives a name; Null means any.
+Value::Kind expectedKind(const AttributeSchema& schema, const std::string& name) {
+    for (const AttributeRule& rule : schema)
+        if (covers(rule.name, name)) return rule.kind;
     return Value::Kind::Null;
 }
 
@@ -316,7 +329,7 @@ bool GameAttributes::load(plat::Platform& platform,
         return false;
     }
     for (auto& [name, v] : doc.map()->entries()) {
-        Value::Kind want = expectedKind(name);
+        Value::Kind want = expectedKind(schema_, name);
         if (want != Value::Kind::Null && v.kind() != want) {
             trace("load: " + name + " should be a " + kindName(want) + " but the save holds a " +
                   kindName(v.kind()) + "; the current value is kept");

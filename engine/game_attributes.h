@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/value.h"
 
@@ -14,9 +15,20 @@ class Platform;
 
 namespace eng {
 
+// One attribute the game declares: the kind a saved value must have to be loaded (Null: any)
+// and the value it starts with (unset: none). A name ending in '*' covers every name that
+// begins with what comes before it; the first rule that covers a name gives its kind.
+struct AttributeRule {
+    std::string name;
+    Value::Kind kind = Value::Kind::Null;
+    Value start;
+};
+using AttributeSchema = std::vector<AttributeRule>;
+
 class GameAttributes {
   public:
-    GameAttributes();  // the start values before any load
+    // The schema's start values, in fresh containers, before any load.
+    explicit GameAttributes(AttributeSchema schema = {});
 
     Value get(const std::string& name) const;  // unset when absent
     Value& ref(const std::string& name) { return values_[name]; }
@@ -40,6 +52,7 @@ class GameAttributes {
     static constexpr const char* kSaveFailed = "save: could not write the save slot; the previous save is kept";
 
   private:
+    AttributeSchema schema_;
     std::map<std::string, Value> values_;
 };
 

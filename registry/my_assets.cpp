@@ -5,6 +5,7 @@
 #include "library/registration.h"
 #include "platform/png.h"
 #include "puzzles/registration.h"
+#include "registry/attribute_schema.h"
 #include "registry/loading_screen.h"
 #include "registry/resource_list.h"
 #include "registry/screen_setup.h"
@@ -77,6 +78,10 @@ void MyAssets::loadScenes() {
     }
 }
 
+std::unique_ptr<eng::Engine> makeEngine(plat::Platform& platform) {
+    return std::make_unique<eng::Engine>(platform, attributeSchema(), MyAssets::defaultFontID);
+}
+
 std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings& settings,
                                        PortalClient& portal) {
     // Top-left alignment, no scaling.
@@ -102,7 +107,7 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
         setUpScreen(config, screen, readImageScales(gameXml ? *gameXml : std::string()));
     startUpTrace(platform, stageFacts(config, screen, setup));
 
-    auto engine = std::make_unique<eng::Engine>(platform);
+    auto engine = makeEngine(platform);
     engine->releaseMode = MyAssets::releaseMode;
     // The link addresses scripts open, by name; the portal's id and key are not among them.
     for (const auto& [name, value] : defaultLinks()) engine->setSetting(name, value);

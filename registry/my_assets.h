@@ -32,6 +32,8 @@ class MyAssets {
     static constexpr int stageWidth = 800;
     static constexpr int stageHeight = 480;
     static constexpr int initSceneID = 48;
+    // The font of text that names none: the label font, the plainest the game carries.
+    static constexpr int defaultFontID = 632;
     static constexpr int physicsMode = 0;
     static constexpr double gameScale = 1;
     static constexpr const char* gameImageBase = "1x";
@@ -109,6 +111,10 @@ class MyAssets {
   private:
     eng::Engine& engine_;
 };
+
+// The engine for the game on a platform: its attribute schema and default font, nothing
+// registered or loaded yet.
+std::unique_ptr<eng::Engine> makeEngine(plat::Platform& platform);
 
 // Starts the game on a platform: returns the engine, already in the initial scene. `portal`
 // is the game-portal client start-up connects (when the settings name an application id).

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "platform/command_line.h"
 #include "platform/frame_clock.h"
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/sdl_platform.h"
 #include "wrapper/ad_client.h"
 #include "wrapper/connectivity_monitor.h"
@@ -72,11 +72,6 @@ bool parseOptions(int argc, char** argv, Options& o, std::string& error) {
     return false;
 }
 
-bool envSet(const char* name) {
-    const char* v = std::getenv(name);
-    return v && *v;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,7 +91,7 @@ int main(int argc, char** argv) {
         std::cerr << "swingmere-host: " << assetRoot << " holds no assets folder\n";
         return 2;
     }
-    if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+    if (!plat::sdl::displayAvailable()) {
         std::cerr << "swingmere-host: no display available\n";
         return 1;
     }

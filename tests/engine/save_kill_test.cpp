@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "engine/engine.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "support/game_fixture.h"
 
 namespace engine_tests {

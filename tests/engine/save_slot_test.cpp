@@ -10,6 +10,7 @@
 #include <limits>
 #include <sstream>
 
+#include "registry/my_assets.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -21,12 +22,8 @@ using eng::Value;
 class SaveSlot : public EngineTest {
   protected:
     eng::GameAttributes& attrs() { return engine().attributes(); }
-    bool save() {
-        return attrs().save(platform(), [this](const std::string& l) { engine().trace(l); });
-    }
-    bool load() {
-        return attrs().load(platform(), [this](const std::string& l) { engine().trace(l); });
-    }
+    bool save() { return engine().save(); }
+    bool load() { return engine().load(); }
     fs::path slot() const { return fs::path(dataDir()) / "mySave.json"; }
     std::string slotBytes() const { return fileBytes(slot()); }
     static std::string fileBytes(const fs::path& p) {
@@ -42,7 +39,7 @@ class SaveSlot : public EngineTest {
     // Starts the run over on the same data folder: start values, then the load.
     void restart() {
         engine_.reset();
-        engine_ = std::make_unique<eng::Engine>(platform());
+        engine_ = registry::makeEngine(platform());
     }
 };
 
@@ -117,6 +114,42 @@ TEST_F(SaveSlot, NoFileChangesNothing) {
     EXPECT_EQ(attrs().get("objMap").map(), map.map());
     EXPECT_EQ(attrs().get("SELEZ").text(), "z");
     EXPECT_FALSE(traced("load"));
+}
+
+// The engine knows no attribute of its own: a schema gives the start values, each run in
+// containers of its own, and the kinds a load checks, a trailing '*' covering a name's prefix.
+TEST(AttributeSchema, StartValuesAndKindsComeFromTheSchema) {
+    using K = Value::Kind;
+    const eng::AttributeSchema schema = {
+        {"bag", K::List, Value::newList({"a"})},
+        {"speed", K::Number, 2},
+        {"note*", K::Text, "never a start value"},
+    };
+    eng::GameAttributes first(schema), second(schema);
+    EXPECT_EQ(first.all().size(), 2u);
+    EXPECT_EQ(first.get("speed").number(), 2);
+    first.get("bag").list()->push_back("b");
+    EXPECT_EQ(second.get("bag").text(), "a");
+    EXPECT_EQ(schema[0].start.text(), "a");
+
+    testing_support::TempDir dir;
+    plat::TestPlatform platform(".", dir.path());
+    std::vector<std::string> lines;
+    auto trace = [&](const std::string& l) { lines.push_back(l); };
+    ASSERT_TRUE(platform.writeData(eng::GameAttributes::kSlotFile,
+                                   R"({"bag": "x", "speed": 5, "noteA": 1, "other": [1]})"));
+    ASSERT_TRUE(first.load(platform, trace));
+    EXPECT_EQ(first.get("bag").text(), "a,b");
+    EXPECT_EQ(first.get("speed").number(), 5);
+    EXPECT_FALSE(first.has("noteA"));
+    EXPECT_TRUE(first.get("other").isList());
+    EXPECT_EQ(lines.size(), 2u);
+    // Without a schema every name takes any kind and nothing starts set.
+    eng::GameAttributes bare;
+    EXPECT_TRUE(bare.all().empty());
+    ASSERT_TRUE(bare.load(platform, trace));
+    EXPECT_EQ(bare.get("bag").text(), "x");
+    EXPECT_EQ(bare.get("noteA").number(), 1);
 }
 
 TEST_F(SaveSlot, NonFiniteNumbersAreWrittenAsNull) {

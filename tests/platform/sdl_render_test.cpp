@@ -9,7 +9,7 @@
 #include "platform/png.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "support/game_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/engine.h"
 #include "platform/frame_clock.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "tests/support/game_fixture.h"
 

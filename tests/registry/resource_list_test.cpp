@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "tests/support/game_fixture.h"
 

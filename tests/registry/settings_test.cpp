@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

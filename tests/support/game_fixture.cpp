@@ -292,7 +292,7 @@ void GameFixture::relaunch() {
 
 void EngineFixture::SetUp() {
     platform_->language = language;
-    engine_ = std::make_unique<eng::Engine>(*platform_);
+    engine_ = registry::makeEngine(*platform_);
     engine_->seed(seed);
 }
 

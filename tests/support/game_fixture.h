@@ -2,7 +2,8 @@
 // Test fixtures that drive the engine as a player would, on the recording platform and its
 // simulated clock, with a fresh data folder per test:
 //   GameFixture   the real game (registry::startGame) from its first scene;
-//   EngineFixture a bare engine with scenes, scripts and asset texts the test supplies.
+//   EngineFixture a bare engine (the game's attributes and default font, nothing registered)
+//                 with scenes, scripts and asset texts the test supplies.
 // Pointer helpers take effect at once: each press, release or move runs one frame, so the
 // press is delivered in that frame's input phase before the helper returns.
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
 #include "wrapper/ad_client.h"
 #include "wrapper/connectivity_monitor.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The recording runtime: a simulated clock, no window, no audio device. Every call the game
-// makes is recorded so tests (and the headless run) can read what happened.
+// The headless runtime: a simulated clock, no window, no audio device. With recording on, every
+// call the game makes is kept so tests and scripted runs can read what happened; a live run
+// keeps nothing, so it can play for hours.
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -28,16 +29,18 @@ struct UrlEvent {
     std::int64_t timeMicros = 0;
 };
 
-class TestPlatform : public Platform {
+class HeadlessPlatform : public Platform {
   public:
     // assetRoot holds assets/; dataDir is the user data folder (save and log).
-    TestPlatform(std::string assetRoot, std::string dataDir);
+    HeadlessPlatform(std::string assetRoot, std::string dataDir);
 
     // --- Platform
     std::int64_t nowMicros() override { return now_; }
     std::vector<InputEvent> pollInput() override;
     void present(const DisplayList& list) override;
-    void setScaleMode(ScaleMode mode) override { scaleModes.push_back(mode); }
+    void setScaleMode(ScaleMode mode) override {
+        if (recording) scaleModes.push_back(mode);
+    }
     ImagePtr loadImage(const std::string& assetPath) override;
     std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override;
     ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override;
@@ -54,7 +57,9 @@ class TestPlatform : public Platform {
     void traceFrom(const std::string& line, const std::string& where) override;
     bool openUrl(const std::string& url) override;
     std::string deviceLanguage() override { return language; }
-    void setIdleMode(bool keepAwake) override { idleModes.push_back(keepAwake); }
+    void setIdleMode(bool keepAwake) override {
+        if (recording) idleModes.push_back(keepAwake);
+    }
 
     // --- Test seams
     void setTime(std::int64_t micros) { now_ = micros; }
@@ -63,6 +68,7 @@ class TestPlatform : public Platform {
     const FileStorage& storage() const { return storage_; }
 
     std::string language = "en";
+    bool recording = false;      // keep the frames, sounds, addresses, traces and fetches below
     bool traceToStderr = false;
     // Read and counted on the engine's save writer thread too.
     std::atomic<bool> failWrites = false;  // simulate a full disk
@@ -88,6 +94,15 @@ class TestPlatform : public Platform {
     TraceLog log_;  // after storage_, which makes the folder
     std::int64_t now_ = 0;
     std::deque<InputEvent> input_;
+};
+
+// The headless runtime as tests drive it: recording from the start.
+class TestPlatform : public HeadlessPlatform {
+public:
+    TestPlatform(std::string assetRoot, std::string dataDir)
+        : HeadlessPlatform(std::move(assetRoot), std::move(dataDir)) {
+        recording = true;
+    }
 };
 
 }  // namespace plat

@@ -1,4 +1,4 @@
-#include "platform/test/test_platform.h"
+#include "platform/headless/headless_platform.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,23 +13,24 @@
 
 namespace plat {
 
-TestPlatform::TestPlatform(std::string assetRoot, std::string dataDir)
+HeadlessPlatform::HeadlessPlatform(std::string assetRoot, std::string dataDir)
     : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)),
       log_(storage_.folder()) {}
 
-std::vector<InputEvent> TestPlatform::pollInput() {
+std::vector<InputEvent> HeadlessPlatform::pollInput() {
     std::vector<InputEvent> out(input_.begin(), input_.end());
     input_.clear();
     return out;
 }
 
-void TestPlatform::present(const DisplayList& list) {
+void HeadlessPlatform::present(const DisplayList& list) {
+    if (!recording) return;
     lastFrame = list;
     if (keepFrames) frames.push_back(list);
 }
 
-ImagePtr TestPlatform::loadImage(const std::string& assetPath) {
-    imagesLoaded.push_back(assetPath);
+ImagePtr HeadlessPlatform::loadImage(const std::string& assetPath) {
+    if (recording) imagesLoaded.push_back(assetPath);
     // Tests boot the game hundreds of times in one process; decoding every placeholder again
     // would dominate the suite's time, and a decoded file never changes under a test run.
     // The cache is shared by every recording platform of the process, keyed by the full path.
@@ -52,8 +53,8 @@ std::set<const std::string*> sharedAddresses;          // of sharedFiles, never 
 std::map<const std::string*, ImagePtr> sharedDecodes;  // keyed by a file of sharedFiles
 }  // namespace
 
-std::shared_ptr<const std::string> TestPlatform::readImageFile(const std::string& assetPath) {
-    imagesLoaded.push_back(assetPath);
+std::shared_ptr<const std::string> HeadlessPlatform::readImageFile(const std::string& assetPath) {
+    if (recording) imagesLoaded.push_back(assetPath);
     const std::string path = assetRoot_ + "/" + assetPath;
     auto read = [&]() -> std::shared_ptr<const std::string> {
         std::ifstream in(path, std::ios::binary);
@@ -74,7 +75,7 @@ std::shared_ptr<const std::string> TestPlatform::readImageFile(const std::string
     return bytes;
 }
 
-ImagePtr TestPlatform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
+ImagePtr HeadlessPlatform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
     if (!shareDecodedImages || !bytes) return Platform::decodeImage(bytes);
     {
         std::lock_guard<std::mutex> lock(sharedMutex);
@@ -87,8 +88,8 @@ ImagePtr TestPlatform::decodeImage(const std::shared_ptr<const std::string>& byt
     return img;
 }
 
-std::optional<std::string> TestPlatform::readText(const std::string& assetPath) {
-    textsRead.push_back(assetPath);
+std::optional<std::string> HeadlessPlatform::readText(const std::string& assetPath) {
+    if (recording) textsRead.push_back(assetPath);
     std::ifstream in(assetRoot_ + "/" + assetPath, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
@@ -96,12 +97,13 @@ std::optional<std::string> TestPlatform::readText(const std::string& assetPath) 
     return ss.str();
 }
 
-bool TestPlatform::assetExists(const std::string& assetPath) {
+bool HeadlessPlatform::assetExists(const std::string& assetPath) {
     std::error_code ec;
     return std::filesystem::is_regular_file(assetRoot_ + "/" + assetPath, ec);
 }
 
-void TestPlatform::playSound(const std::string& assetPath, bool loop) {
+void HeadlessPlatform::playSound(const std::string& assetPath, bool loop) {
+    if (!recording) return;
     SoundEvent e;
     e.kind = loop ? SoundEvent::Loop : SoundEvent::Play;
     e.path = assetPath;
@@ -111,15 +113,17 @@ void TestPlatform::playSound(const std::string& assetPath, bool loop) {
     sounds.push_back(e);
 }
 
-void TestPlatform::stopAllSounds() {
+void HeadlessPlatform::stopAllSounds() {
+    if (!recording) return;
     SoundEvent e;
     e.kind = SoundEvent::StopAll;
     e.timeMicros = now_;
     sounds.push_back(e);
 }
 
-void TestPlatform::setVolume(double v) {
+void HeadlessPlatform::setVolume(double v) {
     volume = v;
+    if (!recording) return;
     SoundEvent e;
     e.kind = SoundEvent::Volume;
     e.volume = v;
@@ -127,38 +131,38 @@ void TestPlatform::setVolume(double v) {
     sounds.push_back(e);
 }
 
-std::optional<std::string> TestPlatform::readData(const std::string& name) {
+std::optional<std::string> HeadlessPlatform::readData(const std::string& name) {
     return storage_.read(name);
 }
 
-bool TestPlatform::writeData(const std::string& name, const std::string& contents) {
+bool HeadlessPlatform::writeData(const std::string& name, const std::string& contents) {
     if (failWrites) return false;
     bool ok = storage_.write(name, contents);
     if (ok) ++writes;
     return ok;
 }
 
-std::string TestPlatform::moveDataAside(const std::string& name) {
+std::string HeadlessPlatform::moveDataAside(const std::string& name) {
     return storage_.moveAside(name);
 }
 
-void TestPlatform::trace(const std::string& line) {
-    traces.push_back(line);
+void HeadlessPlatform::trace(const std::string& line) {
+    if (recording) traces.push_back(line);
     if (traceToStderr) std::cerr << line << '\n';
     log_.append(line);
 }
 
-void TestPlatform::traceFrom(const std::string& line, const std::string& where) {
-    traces.push_back(line);
+void HeadlessPlatform::traceFrom(const std::string& line, const std::string& where) {
+    if (recording) traces.push_back(line);
     std::string logged = line;
     logged.append("  [").append(where).append("]");
     if (traceToStderr) std::cerr << logged << '\n';
     log_.append(logged);
 }
 
-bool TestPlatform::openUrl(const std::string& url) {
+bool HeadlessPlatform::openUrl(const std::string& url) {
     bool ok = isSafeWebAddress(url);
-    urls.push_back({url, ok, now_});
+    if (recording) urls.push_back({url, ok, now_});
     return ok;
 }
 
