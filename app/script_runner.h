@@ -34,8 +34,8 @@ struct ScriptStep {
     int line = 0;
     double x = 0, y = 0;  // press, release, click; wait: x is the milliseconds
     long count = 0;       // frames; tap: which actor, from 1
-    std::string name;     // tap: actor type; goto: scene; set: attribute; dump: label; shot: the file
-    std::string json;     // set: the value
+    std::string name;  // tap: actor type; goto: scene; set: attribute; dump: label; shot: the file
+    std::string json;  // set: the value
 };
 
 // Parses a whole script; false with "line N: what is wrong" in `error` at the first bad line.

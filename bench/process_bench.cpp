@@ -6,7 +6,8 @@
 //   - start-up to the first splash frame in the window, beside the bare time to read the
 //     resource list's files and decode the pictures the splash draws;
 //   - the whole process, from its start to its first frame in the window.
-// Run: swingmere_process_bench [RUNS of each walkthrough, default 1]  (child modes are this program's own business)
+// Run: swingmere_process_bench [RUNS of each walkthrough, default 1]  (child modes are this
+// program's own business)
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -28,9 +29,9 @@
 
 #include "app/script_runner.h"
 #include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/png.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "registry/resource_list.h"
 #include "registry/settings.h"

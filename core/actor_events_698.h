@@ -7,10 +7,10 @@
 namespace core {
 
 class ActorEvents_698 : public eng::Script {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void release();
 };
 

@@ -6,10 +6,10 @@
 namespace core {
 
 class ActorEvents_852 : public eng::Script {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void press();
 };
 

@@ -6,7 +6,7 @@
 namespace core {
 
 class ChooseANIMB : public eng::Script {
-public:
+  public:
     ChooseANIMB() { attr("anim", anim, eng::AttrKind::Text); }
     void init() override;
 

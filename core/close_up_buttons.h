@@ -9,17 +9,17 @@ namespace core {
 // Close button, type 371: ends the picture close-up and restores what an open close-up changes
 // elsewhere (the arrows' opacity, `pointerDraw`, the selection), whatever they were.
 class ActorEvents_371 : public eng::Script {
-public:
+  public:
     void init() override;
 
-private:
+  private:
     void press();
 };
 
 // Turn-over button, type 373: every face picture narrows to nothing, changes face (animation
 // number + 1 from the front, - 1 back) 300 ms after the press and widens again.
 class ActorEvents_373 : public eng::Script {
-public:
+  public:
     ActorEvents_373() {
         attr("abi", abi, eng::AttrKind::Bool, true);      // presses accepted
         attr("front", front, eng::AttrKind::Bool, true);  // the pictures show their front faces
@@ -28,7 +28,7 @@ public:
 
     eng::Value abi, front;
 
-private:
+  private:
     void press();
     void changeFaces();
 };

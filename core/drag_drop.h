@@ -7,7 +7,7 @@
 namespace core {
 
 class DragandDrop : public eng::Script {
-public:
+  public:
     DragandDrop() {
         attr("Grabbed", Grabbed, eng::AttrKind::Bool, false);
         attr("X Offset", XOffset, eng::AttrKind::Number, 0);  // actor x - finger x at the grab
@@ -21,7 +21,7 @@ public:
 
     eng::Value Grabbed, XOffset, YOffset, OldX, OldY, CannotExitScreen, soundABI;
 
-private:
+  private:
     void frame();
 };
 

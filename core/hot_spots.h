@@ -8,14 +8,14 @@ namespace core {
 // SceneEvents_90, the music room's sheet, also carried by its intro copy, which has no region
 // (so nothing is attached there). The piano leads to `Piano` (103) whatever is selected.
 class SceneEvents_90 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // SceneEvents_93, the kitchen's sheet: the area leads to the plates `piatti` (94), only with
 // nothing selected.
 class SceneEvents_93 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

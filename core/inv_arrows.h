@@ -7,13 +7,13 @@ namespace core {
 
 // invSX, type 62: one step back towards the start of the list.
 class ActorEvents_62 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // invDX, type 64: one step towards the end of the list.
 class ActorEvents_64 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

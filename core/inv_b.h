@@ -9,7 +9,7 @@
 namespace core {
 
 class InvB : public eng::Script {
-public:
+  public:
     // Actor types the bar creates.
     static constexpr int kOptionsButton = 499;
     static constexpr int kPointer = 185;
@@ -28,7 +28,7 @@ public:
     eng::Value write, op, objLIST;
     eng::Value countR, t1, t2, t3, t4, t5, t6, t7, t8, achiTYPE;
 
-private:
+  private:
     size_t held() const;
     void layOut();
     void refresh();

@@ -90,6 +90,8 @@ std::string objectNameFile(eng::Engine& engine) {
     return objectNameFile(engine.attributes().get("LENGUAGE").text(), episode(engine));
 }
 
-int labelFont(const std::string& language) { return language == "KO" ? 631 : 632; }
+int labelFont(const std::string& language) {
+    return language == "KO" ? 631 : 632;
+}
 
 }  // namespace core

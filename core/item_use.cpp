@@ -2,7 +2,9 @@
 
 namespace core {
 
-std::string selectionOf(const std::string& key) { return key + "SEL"; }
+std::string selectionOf(const std::string& key) {
+    return key + "SEL";
+}
 
 bool holds(eng::Engine& engine, const std::string& key) {
     return eng::looseEq(engine.attributes().get("SELEZ"), selectionOf(key));

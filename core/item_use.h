@@ -20,11 +20,11 @@ void removeFromInventory(eng::Scene& scene, const std::string& key);
 // Base of every script that takes an inventory item (doors, room objects, the boy...): it
 // declares the text attribute "TOremove" and the custom event "remove", the relay to `invB`.
 class ItemTarget : public eng::Script {
-public:
+  public:
     ItemTarget();
     eng::Value TOremove;
 
-protected:
+  protected:
     // Uses up `key`: own `_TOremove` := key, then own `remove`. The target's sound, state and
     // the `SELEZ` "z" that most targets set afterwards stay with the target.
     void useUp(const std::string& key);

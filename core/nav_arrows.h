@@ -10,19 +10,19 @@ namespace core {
 
 // DX: stands at (740, 55) wherever it was placed.
 class ActorEvents_70 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // SX: stands at (0, 55) wherever it was placed.
 class ActorEvents_72 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 
 // BACK: stays where the scene data put it.
 class ActorEvents_74 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

@@ -6,7 +6,7 @@
 namespace core {
 
 class OBJtakeB : public eng::Script {
-public:
+  public:
     OBJtakeB() {
         attr("BlocchiLIST", BlocchiLIST, eng::AttrKind::List);  // the gate: objMap keys
         attr("abi", abi, eng::AttrKind::Bool, false);           // gate result of the last press
@@ -15,7 +15,7 @@ public:
 
     eng::Value BlocchiLIST, abi;
 
-private:
+  private:
     void press();
 };
 

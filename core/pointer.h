@@ -7,7 +7,7 @@
 namespace core {
 
 class ActorEvents_185 : public eng::Script {
-public:
+  public:
     ActorEvents_185() {
         attr("draw", draw, eng::AttrKind::Bool, false);  // the ring is showing
         attr("rad", rad, eng::AttrKind::Number, 0);      // ring radius
@@ -22,7 +22,7 @@ public:
     // The item picture stays out of the bar's strip at the bottom.
     static constexpr double kPictureBelowY = 430;
 
-private:
+  private:
     void paint(eng::Graphics& g);
 };
 

@@ -7,7 +7,7 @@
 namespace core {
 
 class POPupOpenB : public eng::Script {
-public:
+  public:
     POPupOpenB() {
         attr("counter", counter, eng::AttrKind::Number, 0);  // live close-ups at the last press
     }
@@ -15,7 +15,7 @@ public:
 
     eng::Value counter;
 
-private:
+  private:
     void press();
 };
 

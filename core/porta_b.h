@@ -11,7 +11,7 @@
 namespace core {
 
 class PortaB : public ItemTarget {
-public:
+  public:
     static constexpr int kDoorType = 21;
 
     PortaB();
@@ -20,7 +20,7 @@ public:
     eng::Value type;  // the door id, read by name ("type") from other behaviours
     eng::Value anim;  // the look set at creation; empty keeps the type's default
 
-private:
+  private:
     void press();
     bool closed() const;
     bool open() const;

@@ -12,10 +12,10 @@
 namespace core {
 
 class QVedit : public eng::Script {
-public:
+  public:
     QVedit() : QVedit(Variant{}) {}
 
-protected:
+  protected:
     // How the sibling episodes' variant differs: a start font, a box with margins of one font
     // height, and word 0 dropped even when it is not empty (their texts all begin with a blank).
     struct Variant {
@@ -43,7 +43,7 @@ protected:
         event("stop", [this] { stop(); });
     }
 
-public:
+  public:
     void init() override;
 
     eng::Value TEXT, frasiSPEZZATE, startX, startY, spazioDISP, parole, linee, go, write, maxLenght,
@@ -55,7 +55,7 @@ public:
     static constexpr int kPrefilledLines = 20;
     static constexpr double kFadeStep = 6;
 
-private:
+  private:
     void vai();
     void stop();
     void layout(eng::Graphics& g);

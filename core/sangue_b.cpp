@@ -36,7 +36,8 @@ void SangueB::throwDrop(int type, int dirFrom, int dirTo, int forceFrom, int for
     if (!source) return;
     const int dx = engine().randomInt(-kScatter, kScatter);
     const int dy = engine().randomInt(-kScatter, kScatter);
-    eng::ActorRef drop = scene().createActor(type, source->x() + dx, source->y() + 3 + dy, eng::Place::Front);
+    eng::ActorRef drop =
+        scene().createActor(type, source->x() + dx, source->y() + 3 + dy, eng::Place::Front);
     const int direction = engine().randomInt(dirFrom, dirTo);
     const int force = engine().randomInt(forceFrom, forceTo);
     if (eng::Actor* d = drop.get()) d->applyImpulse(direction, force);

@@ -7,7 +7,7 @@
 namespace core {
 
 class SangueB : public eng::Script {
-public:
+  public:
     SangueB() {
         attr("blood", blood, eng::AttrKind::Bool, false);  // drops flow on every tick while true
         event("go", [this] { go(); });
@@ -16,7 +16,7 @@ public:
 
     eng::Value blood;
 
-private:
+  private:
     void go();
     void tick();
     // One drop of `type`, pushed in a direction drawn from [dirFrom, dirTo] degrees with a force

@@ -26,8 +26,12 @@ Actor::Actor(Scene& scene, const ActorType& type, std::uint64_t generation, std:
 
 Actor::~Actor() = default;
 
-void Actor::setX(double x) { setXY(x, y_); }
-void Actor::setY(double y) { setXY(x_, y); }
+void Actor::setX(double x) {
+    setXY(x, y_);
+}
+void Actor::setY(double y) {
+    setXY(x_, y);
+}
 
 void Actor::setXY(double x, double y) {
     if (!live_) return;
@@ -37,8 +41,12 @@ void Actor::setXY(double x, double y) {
     scene_->physics().syncToBody(*this);
 }
 
-double Actor::width() const { return anim_ ? anim_->width : 0; }
-double Actor::height() const { return anim_ ? anim_->height : 0; }
+double Actor::width() const {
+    return anim_ ? anim_->width : 0;
+}
+double Actor::height() const {
+    return anim_ ? anim_->height : 0;
+}
 
 void Actor::setAnimation(const std::string& name) {
     if (!live_ || !type_->sprite || name == animName_) return;
@@ -137,7 +145,9 @@ void Actor::setTint(plat::Color color, double strength) {
     tint_ = color;
 }
 
-void Actor::setBrightness(double percent) { brightness_ = percent / 100.0; }
+void Actor::setBrightness(double percent) {
+    brightness_ = percent / 100.0;
+}
 
 void Actor::clearFilters() {
     tint_ = plat::Color{0, 0, 0, 0};
@@ -171,7 +181,8 @@ std::pair<double, double> Actor::hitCenter() const {
     double lx = (box.x + box.w / 2 - width() / 2) * scaleX_;
     double ly = (box.y + box.h / 2 - height() / 2) * scaleY_;
     double a = angleDeg_ * kPi / 180.0;
-    return {centerX() + lx * std::cos(a) - ly * std::sin(a), centerY() + lx * std::sin(a) + ly * std::cos(a)};
+    return {centerX() + lx * std::cos(a) - ly * std::sin(a),
+            centerY() + lx * std::sin(a) + ly * std::cos(a)};
 }
 
 std::string Actor::layerName() const {
@@ -180,10 +191,16 @@ std::string Actor::layerName() const {
     return std::to_string(layer_);
 }
 
-bool Actor::isDynamic() const { return body_ && body_->GetType() == b2_dynamicBody; }
+bool Actor::isDynamic() const {
+    return body_ && body_->GetType() == b2_dynamicBody;
+}
 
-double Actor::velocityX() const { return isDynamic() ? body_->GetLinearVelocity().x : vx_; }
-double Actor::velocityY() const { return isDynamic() ? body_->GetLinearVelocity().y : vy_; }
+double Actor::velocityX() const {
+    return isDynamic() ? body_->GetLinearVelocity().x : vx_;
+}
+double Actor::velocityY() const {
+    return isDynamic() ? body_->GetLinearVelocity().y : vy_;
+}
 
 void Actor::setVelocity(double vx, double vy) {
     if (!live_) return;
@@ -200,7 +217,9 @@ void Actor::setVelocityPolar(double dir, double speed) {
     setVelocity(speed * std::cos(r), speed * std::sin(r));
 }
 
-double Actor::spin() const { return isDynamic() ? body_->GetAngularVelocity() * 180.0 / kPi : spin_; }
+double Actor::spin() const {
+    return isDynamic() ? body_->GetAngularVelocity() * 180.0 / kPi : spin_;
+}
 
 void Actor::setSpin(double degPerSec) {
     if (!live_) return;
@@ -211,7 +230,8 @@ void Actor::setSpin(double degPerSec) {
 void Actor::applyImpulse(double dir, double force) {
     if (!live_ || !isDynamic()) return;
     double r = dir * kPi / 180.0;
-    body_->ApplyLinearImpulseToCenter(b2Vec2(float(force * std::cos(r)), float(force * std::sin(r))), true);
+    body_->ApplyLinearImpulseToCenter(
+        b2Vec2(float(force * std::cos(r)), float(force * std::sin(r))), true);
 }
 
 void Actor::setGravityEnabled(bool on) {

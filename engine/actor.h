@@ -26,7 +26,7 @@ struct Tween {
 };
 
 class Actor : public std::enable_shared_from_this<Actor> {
-public:
+  public:
     Actor(Scene& scene, const ActorType& type, std::uint64_t generation, std::uint64_t order);
     ~Actor();
 
@@ -61,14 +61,14 @@ public:
     int currentFrame() const;  // frame index within the animation now
 
     double opacity() const { return opacity_; }
-    void setOpacity(double o);                           // at once
-    void fadeTo(double target, double seconds);          // linear tween
+    void setOpacity(double o);                   // at once
+    void fadeTo(double target, double seconds);  // linear tween
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setScale(double sx, double sy);                 // at once
-    void growTo(double sx, double sy, double seconds);   // linear tween of both axes
-    void slideTo(double x, double y, double seconds);    // linear tween of position
-    double angle() const { return angleDeg_; }           // degrees, clockwise
+    void setScale(double sx, double sy);                // at once
+    void growTo(double sx, double sy, double seconds);  // linear tween of both axes
+    void slideTo(double x, double y, double seconds);   // linear tween of position
+    double angle() const { return angleDeg_; }          // degrees, clockwise
     void setAngle(double degrees);
     void turnBy(double degrees) { setAngle(angleDeg_ + degrees); }
 
@@ -116,7 +116,7 @@ public:
     void sendEventToAll(const std::string& event);
     void enableScript(const std::string& name, bool on);
 
-private:
+  private:
     friend class Scene;
     friend class Physics;
     void advanceTweens(std::int64_t nowMicros);

@@ -24,7 +24,9 @@ int intField(const std::string& line, const std::string& key, int def = 0) {
     }
     return def;
 }
-std::uint64_t pairKey(char32_t a, char32_t b) { return (std::uint64_t(a) << 32) | b; }
+std::uint64_t pairKey(char32_t a, char32_t b) {
+    return (std::uint64_t(a) << 32) | b;
+}
 }  // namespace
 
 bool BitmapFont::parse(const std::string& descriptor, std::string& error) {
@@ -49,12 +51,14 @@ bool BitmapFont::parse(const std::string& descriptor, std::string& error) {
             g.xadvance = intField(line, "xadvance");
             if (id >= 0) glyphs_[char32_t(id)] = g;
         } else if (line.rfind("kerning ", 0) == 0) {
-            kerning_[pairKey(char32_t(intField(line, "first")), char32_t(intField(line, "second")))] =
-                intField(line, "amount");
+            kerning_[pairKey(char32_t(intField(line, "first")),
+                             char32_t(intField(line, "second")))] = intField(line, "amount");
         }
     }
-    if (!common) error = "no common line";
-    else if (glyphs_.empty()) error = "no glyphs";
+    if (!common)
+        error = "no common line";
+    else if (glyphs_.empty())
+        error = "no glyphs";
     return error.empty();
 }
 
@@ -86,8 +90,8 @@ int BitmapFont::measure(const std::string& text) const {
     return int(std::clamp(std::floor(w), double(INT_MIN), double(INT_MAX)));
 }
 
-std::vector<plat::Glyph> BitmapFont::layout(const std::string& text, double x, double y, double spacing,
-                                            std::vector<char32_t>* missing) const {
+std::vector<plat::Glyph> BitmapFont::layout(const std::string& text, double x, double y,
+                                            double spacing, std::vector<char32_t>* missing) const {
     std::vector<plat::Glyph> out;
     double pen = x;
     char32_t prev = 0;

@@ -16,7 +16,7 @@ struct GlyphInfo {
 };
 
 class BitmapFont {
-public:
+  public:
     // Parses a descriptor; false when it has no common line or no glyph.
     bool parse(const std::string& descriptor, std::string& error);
     void setImage(plat::ImagePtr image) { image_ = std::move(image); }
@@ -36,7 +36,7 @@ public:
 
     static constexpr int kMissingAdvance = 0;
 
-private:
+  private:
     int lineHeight_ = 0;
     int base_ = 0;
     std::unordered_map<char32_t, GlyphInfo> glyphs_;

@@ -74,9 +74,11 @@ void Engine::guarded(const Script* s, const char* callback, const std::function<
     try {
         fn();
     } catch (const std::exception& e) {
-        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback + "): " + e.what());
+        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback +
+              "): " + e.what());
     } catch (...) {
-        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback + ")");
+        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback +
+              ")");
     }
 }
 
@@ -87,7 +89,8 @@ void Engine::reportDataError(const std::string& line) {
 
 void Engine::reportMissingGlyph(int fontId, char32_t cp) {
     if (missingGlyphs_.insert({fontId, cp}).second)
-        trace("font " + std::to_string(fontId) + " has no glyph for U+" + std::to_string(unsigned(cp)));
+        trace("font " + std::to_string(fontId) + " has no glyph for U+" +
+              std::to_string(unsigned(cp)));
 }
 
 // ---------------------------------------------------------------- save slot
@@ -176,7 +179,9 @@ double Engine::letterSpacing(int fontId) const {
     return it == spacing_.end() ? 0 : it->second;
 }
 
-void Engine::setLetterSpacing(int fontId, double spacing) { spacing_[fontId] = spacing; }
+void Engine::setLetterSpacing(int fontId, double spacing) {
+    spacing_[fontId] = spacing;
+}
 
 plat::ImagePtr Engine::loadPicture(const std::string& name) {
     auto it = pictures_.find(name);
@@ -212,7 +217,9 @@ void Engine::loopSound(int id) {
     platform_.playSound(s ? s->path() : SoundInfo{id, false}.path(), true);
 }
 
-void Engine::stopAllSounds() { platform_.stopAllSounds(); }
+void Engine::stopAllSounds() {
+    platform_.stopAllSounds();
+}
 
 void Engine::setVolume(double v) {
     volume_ = std::clamp(v, 0.0, 1.0);
@@ -225,7 +232,9 @@ void Engine::defineControl(const std::string& name, std::vector<int> codes) {
     controls_.push_back({name, std::move(codes), false});
 }
 
-void Engine::addScene(int id, const std::string& name) { sceneTable_.emplace_back(id, name); }
+void Engine::addScene(int id, const std::string& name) {
+    sceneTable_.emplace_back(id, name);
+}
 
 std::optional<std::string> Engine::sceneName(int id) const {
     for (const auto& [i, n] : sceneTable_)
@@ -241,7 +250,8 @@ std::optional<int> Engine::sceneId(const std::string& name) const {
 
 // ---------------------------------------------------------------- switching
 
-bool Engine::switchScene(int id, double outSec, double inSec, plat::Color outColor, plat::Color inColor) {
+bool Engine::switchScene(int id, double outSec, double inSec, plat::Color outColor,
+                         plat::Color inColor) {
     if (switch_.active && !switch_.fadingIn) return false;  // the first request wins
     if (!sceneName(id)) {
         trace("switch: scene " + std::to_string(id) + " is not in the scene table; ignored");
@@ -367,7 +377,9 @@ bool Engine::pressedOnThisFrame(const Actor& a) const {
                        [&](const ActorRef& r) { return r.get() == &a; });
 }
 
-void Engine::onStageClick(std::function<void(double, double)> fn) { stageClicks_.push_back(std::move(fn)); }
+void Engine::onStageClick(std::function<void(double, double)> fn) {
+    stageClicks_.push_back(std::move(fn));
+}
 
 void Engine::deliverInput() {
     for (const plat::InputEvent& e : platform_.pollInput()) {
@@ -402,7 +414,8 @@ void Engine::deliverInput() {
                 break;
             case plat::InputKind::KeyDown:
             case plat::InputKind::KeyUp:
-                if (keyboardEnabled && scene_) scene_->deliverKey(e.key, e.kind == plat::InputKind::KeyDown);
+                if (keyboardEnabled && scene_)
+                    scene_->deliverKey(e.key, e.kind == plat::InputKind::KeyDown);
                 break;
             case plat::InputKind::Quit:
                 quit_ = true;
@@ -421,7 +434,8 @@ void Engine::frame() {
 
     // 0. A switch whose fade-out has ended completes.
     completeSwitch();
-    if (switch_.active && switch_.fadingIn && now_ >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+    if (switch_.active && switch_.fadingIn &&
+        now_ >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
         switch_.active = false;
 
     // 1. Input, each event delivered completely before the next.

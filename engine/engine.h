@@ -68,7 +68,7 @@ struct CodePlace {
 std::string codePlace(const CodePlace& where);
 
 class Engine {
-public:
+  public:
     // `schema`: the game's attributes with their kinds and start values; `defaultFont`: the font
     // id that font(-1) stands for (-1: none).
     explicit Engine(plat::Platform& platform, AttributeSchema schema = {}, int defaultFont = -1);
@@ -175,11 +175,13 @@ public:
         auto it = settings_.find(name);
         return it == settings_.end() ? std::string() : it->second;
     }
-    void setSetting(const std::string& name, std::string value) { settings_[name] = std::move(value); }
+    void setSetting(const std::string& name, std::string value) {
+        settings_[name] = std::move(value);
+    }
 
     // --- Randomness
     void seed(std::uint64_t s) { rng_.seed(s); }
-    int randomInt(int a, int b);          // both ends included
+    int randomInt(int a, int b);  // both ends included
     double randomReal(double a, double b);
 
     // --- Drawing
@@ -204,7 +206,7 @@ public:
     // Traces a data fault (file and place in the line) and keeps it in dataErrors().
     void reportDataError(const std::string& line);
 
-private:
+  private:
     // Delivers the input queued since the last call, each event completely before the next.
     void deliverInput();
     void completeSwitch();

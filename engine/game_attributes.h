@@ -49,7 +49,8 @@ class GameAttributes {
     static constexpr const char* kSlotFile = "mySave.json";
     // A real save holds about 1.2 KB; a slot beyond this is refused on load and never written.
     static constexpr size_t kMaxSlotBytes = size_t(1) << 20;
-    static constexpr const char* kSaveFailed = "save: could not write the save slot; the previous save is kept";
+    static constexpr const char* kSaveFailed =
+        "save: could not write the save slot; the previous save is kept";
 
   private:
     AttributeSchema schema_;

@@ -30,9 +30,12 @@ void Graphics::setFont(int fontId) {
     if (fontId == -1 || engine_.font(fontId)) fontId_ = fontId;
 }
 
-const BitmapFont* Graphics::currentFont() const { return engine_.font(fontId_); }
+const BitmapFont* Graphics::currentFont() const {
+    return engine_.font(fontId_);
+}
 
-void Graphics::shape(plat::Shape s, bool filled, double x, double y, double w, double h, double cw, double ch) {
+void Graphics::shape(plat::Shape s, bool filled, double x, double y, double w, double h, double cw,
+                     double ch) {
     const plat::ShapeStyle style{.filled = filled,
                                  .strokeWidth = strokeWidth_,
                                  .cornerW = cw,

@@ -14,7 +14,7 @@ class Actor;
 class BitmapFont;
 
 class Graphics {
-public:
+  public:
     Graphics(Engine& engine, plat::DisplayList& list) : engine_(engine), list_(list) {}
 
     // Frame start: origin (0,0), opacity 1, default font, black, width 1.
@@ -26,7 +26,10 @@ public:
     double opacity() const { return opacity_; }
     // Moves the origin to the stage's top-left, with no actor attached.
     void toScreen() { originX_ = originY_ = 0; }
-    void translate(double dx, double dy) { originX_ += dx; originY_ += dy; }
+    void translate(double dx, double dy) {
+        originX_ += dx;
+        originY_ += dy;
+    }
     double originX() const { return originX_; }
     double originY() const { return originY_; }
 
@@ -47,7 +50,8 @@ public:
     void drawLine(double x1, double y1, double x2, double y2);
     // One line of text, top-left at (x, y), in the current font, its letter spacing and opacity.
     void drawString(const std::string& text, double x, double y);
-    // The actor's current frame as the engine draws it (its scale and rotation), top-left at (x, y).
+    // The actor's current frame as the engine draws it (its scale and rotation), top-left at (x,
+    // y).
     void drawActorImage(const Actor& actor, double x, double y);
     // The actor's current frame at its own size, unscaled and unrotated.
     void drawActorFrameUnscaled(const Actor& actor, double x, double y, double opacity);
@@ -59,7 +63,7 @@ public:
     int textWidth(const std::string& text) const;
     int fontHeight() const;
 
-private:
+  private:
     void shape(plat::Shape s, bool filled, double x, double y, double w, double h, double cw = 0,
                double ch = 0);
     const BitmapFont* currentFont() const;

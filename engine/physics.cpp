@@ -15,7 +15,9 @@ constexpr double kPi = 3.14159265358979323846;
 // Per second: a swing of 50 px dies down to under a pixel in about four seconds.
 constexpr float kGroundPinDamping = 1.0f;
 
-Actor* actorOf(b2Fixture* f) { return reinterpret_cast<Actor*>(f->GetBody()->GetUserData().pointer); }
+Actor* actorOf(b2Fixture* f) {
+    return reinterpret_cast<Actor*>(f->GetBody()->GetUserData().pointer);
+}
 
 // Joints are handed to scripts as opaque objects; they remember their world so a release after
 // the scene ended does nothing.
@@ -29,7 +31,7 @@ struct JointHandle {
 }  // namespace
 
 class Physics::Listener : public b2ContactListener {
-public:
+  public:
     explicit Listener(Physics& p) : p_(p) {}
     void BeginContact(b2Contact* c) override {
         Actor* a = actorOf(c->GetFixtureA());
@@ -40,12 +42,13 @@ public:
         p_.contacts_.emplace_back(a, b);
     }
 
-private:
+  private:
     Physics& p_;
 };
 
 Physics::Physics(Scene& scene, double gx, double gy)
-    : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(float(gx), float(gy)))),
+    : scene_(scene),
+      world_(std::make_unique<b2World>(b2Vec2(float(gx), float(gy)))),
       listener_(std::make_unique<Listener>(*this)) {
     world_->SetContactListener(listener_.get());
 }
@@ -56,7 +59,7 @@ void Physics::addBody(Actor& a) {
     if (!a.hasPicture()) return;  // no picture, no shape and no hits
     const PhysicsData& pd = a.type().physics;
     b2BodyDef def;
-    def.type = pd.body == BodyKind::Dynamic ? b2_dynamicBody
+    def.type = pd.body == BodyKind::Dynamic  ? b2_dynamicBody
                : pd.body == BodyKind::Static ? b2_staticBody
                                              : b2_kinematicBody;
     def.position.Set(float(a.centerX() / kPixelsPerMetre), float(a.centerY() / kPixelsPerMetre));
@@ -106,8 +109,9 @@ void Physics::removeBody(Actor& a) {
 
 void Physics::syncToBody(Actor& a) {
     if (!a.body_) return;
-    a.body_->SetTransform(b2Vec2(float(a.centerX() / kPixelsPerMetre), float(a.centerY() / kPixelsPerMetre)),
-                          float(a.angle() * kPi / 180.0));
+    a.body_->SetTransform(
+        b2Vec2(float(a.centerX() / kPixelsPerMetre), float(a.centerY() / kPixelsPerMetre)),
+        float(a.angle() * kPi / 180.0));
     a.body_->SetAwake(true);
 }
 
@@ -122,7 +126,8 @@ void Physics::step(double dtSec) {
         b2Vec2 p = a->body_->GetPosition();
         // A body the step left where it was keeps the actor's exact position: read back from
         // 32-bit floats, 512 would become 511.99999 and exact position tests would fail.
-        if (p.x == float(a->centerX() / kPixelsPerMetre) && p.y == float(a->centerY() / kPixelsPerMetre) &&
+        if (p.x == float(a->centerX() / kPixelsPerMetre) &&
+            p.y == float(a->centerY() / kPixelsPerMetre) &&
             a->body_->GetAngle() == float(a->angle() * kPi / 180.0))
             continue;
         a->x_ = p.x * kPixelsPerMetre - a->width() / 2;
@@ -152,7 +157,8 @@ std::shared_ptr<void> Physics::pin(Actor& a, Actor* other, double dx, double dy)
     double wx = a.centerX() + dx * std::cos(ang) - dy * std::sin(ang);
     double wy = a.centerY() + dx * std::sin(ang) + dy * std::cos(ang);
     b2RevoluteJointDef jd;
-    jd.Initialize(a.body_, ground, b2Vec2(float(wx / kPixelsPerMetre), float(wy / kPixelsPerMetre)));
+    jd.Initialize(a.body_, ground,
+                  b2Vec2(float(wx / kPixelsPerMetre), float(wy / kPixelsPerMetre)));
     // A pin to the ground holds with some friction, so a hanging body swings down and comes to
     // rest below its pin instead of swinging for ever.
     if (!other) a.body_->SetLinearDamping(kGroundPinDamping);

@@ -16,22 +16,22 @@ class Scene;
 constexpr double kPixelsPerMetre = 10.0;
 
 class Physics {
-public:
+  public:
     Physics(Scene& scene, double gravityX, double gravityY);
     ~Physics();
 
     void addBody(Actor& a);
     void removeBody(Actor& a);
-    void syncToBody(Actor& a);        // after a script moved, turned or rescaled the actor
-    void rebuildShape(Actor& a);      // after a scale change
-    void step(double dtSec);          // steps and writes dynamic actors back (when any can move)
+    void syncToBody(Actor& a);    // after a script moved, turned or rescaled the actor
+    void rebuildShape(Actor& a);  // after a scale change
+    void step(double dtSec);      // steps and writes dynamic actors back (when any can move)
     // Begin-contacts of the last step as actor pairs, in a stable order.
     std::vector<std::pair<Actor*, Actor*>> takeContacts();
 
     std::shared_ptr<void> pin(Actor& a, Actor* other, double dx, double dy);
     void release(const std::shared_ptr<void>& joint);
 
-private:
+  private:
     class Listener;
     Scene& scene_;
     std::unique_ptr<b2World> world_;

@@ -45,7 +45,7 @@ struct ActorType {
     int group = -1;
     std::vector<std::string> behaviours;  // carried by every actor of the type
     PhysicsData physics;
-    const Sprite* sprite = nullptr;       // sprite id + 1; null for spriteless types
+    const Sprite* sprite = nullptr;  // sprite id + 1; null for spriteless types
 };
 
 struct Background {
@@ -62,7 +62,7 @@ struct SoundInfo {
 };
 
 class ResourceData {
-public:
+  public:
     // Parses resources.json; problems go to `errors` (one line each) and what could be read stays.
     static ResourceData parse(const std::string& json, std::vector<std::string>& errors);
 
@@ -75,7 +75,7 @@ public:
     const std::map<int, Sprite>& sprites() const { return sprites_; }
     const std::map<int, Background>& backgrounds() const { return backgrounds_; }
 
-private:
+  private:
     std::map<int, ActorType> types_;
     std::map<std::string, int> typeByName_;
     std::map<int, Sprite> sprites_;

@@ -32,7 +32,9 @@ plat::ImagePtr ResourceMap::decode(const Picture& p) const {
     return img;
 }
 
-plat::ImagePtr ResourceMap::image(const std::string& key) const { return image(entry(key)); }
+plat::ImagePtr ResourceMap::image(const std::string& key) const {
+    return image(entry(key));
+}
 
 const ResourceMap::Entry* ResourceMap::entry(const std::string& key) const {
     auto it = entries_.find(key);

@@ -2,8 +2,9 @@
 // Writes the user data files (the save slot) on a thread of its own, so the frame that saves
 // only turns the attributes into text and hands it over. One writer thread writes the files in
 // the order they were handed over; a file handed over again while its previous text still waits
-// is written once, with the newest text, in the newest one's turn. Each write keeps the storage's guarantees (temporary
-// file, flush to disk, rename), so a crash leaves the old file or the new one, whole.
+// is written once, with the newest text, in the newest one's turn. Each write keeps the storage's
+// guarantees (temporary file, flush to disk, rename), so a crash leaves the old file or the new
+// one, whole.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

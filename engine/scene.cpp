@@ -10,7 +10,8 @@
 namespace eng {
 
 Scene::Scene(Engine& engine, SceneData data)
-    : engine_(&engine), data_(std::move(data)),
+    : engine_(&engine),
+      data_(std::move(data)),
       physics_(std::make_unique<Physics>(*this, data_.gravityX, data_.gravityY)) {
     bool hasActorLayer = std::any_of(data_.layers.begin(), data_.layers.end(),
                                      [](const LayerData& l) { return !l.isBackground; });
@@ -29,7 +30,9 @@ Scene::~Scene() {
     physics_.reset();
 }
 
-double Scene::elapsedMs() const { return double(engine_->nowMicros() - startMicros_) / 1000.0; }
+double Scene::elapsedMs() const {
+    return double(engine_->nowMicros() - startMicros_) / 1000.0;
+}
 
 // ---------------------------------------------------------------- scripts
 
@@ -42,9 +45,12 @@ Scene::Owner Scene::ownerOf(Script* s) const {
     return o;
 }
 
-bool Scene::scriptActive(const Script* s, const Owner& o) { return o.alive() && (!s || s->enabled()); }
+bool Scene::scriptActive(const Script* s, const Owner& o) {
+    return o.alive() && (!s || s->enabled());
+}
 
-std::unique_ptr<Script> Scene::makeScript(const std::string& name, ScriptKind kind, const std::string& where) {
+std::unique_ptr<Script> Scene::makeScript(const std::string& name, ScriptKind kind,
+                                          const std::string& where) {
     const ScriptRegistry::Factory* f = engine_->scripts().findBehaviour(name);
     if (!f) {
         engine_->reportDataError(where + ": unknown behaviour \"" + name + "\"");
@@ -66,7 +72,8 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, v] : data.values) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name + "\"");
+            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name +
+                                     "\"");
             continue;
         }
         Value value = v;
@@ -78,13 +85,15 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, placement] : data.actorValues) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name + "\"");
+            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name +
+                                     "\"");
             continue;
         }
         ActorRef target = this->placed(placement);
         if (!target.live())
-            engine_->reportDataError(where + ": " + s.name() + "." + name + " names no placed actor \"" +
-                                     placement + "\" built before it");
+            engine_->reportDataError(where + ": " + s.name() + "." + name +
+                                     " names no placed actor \"" + placement +
+                                     "\" built before it");
         *field = Value(target);
     }
 }
@@ -151,8 +160,9 @@ void Scene::build() {
     int ai = 0;
     for (const auto& pa : data_.actors) {
         std::string aw = where + ": actor " + std::to_string(ai++);
-        const ActorType* type = pa.type.isNumber() ? engine_->resourceData().type(int(pa.type.number()))
-                                                   : engine_->resourceData().type(pa.type.text());
+        const ActorType* type = pa.type.isNumber()
+                                    ? engine_->resourceData().type(int(pa.type.number()))
+                                    : engine_->resourceData().type(pa.type.text());
         if (!type) {
             engine_->reportDataError(aw + ": unknown actor type " + pa.type.text());
             continue;
@@ -270,7 +280,8 @@ void Scene::recycle(Actor& a) {
     if (!a.live_) return;
     a.live_ = false;
     physics_->removeBody(a);
-    auto it = std::find_if(actors_.begin(), actors_.end(), [&](const auto& p) { return p.get() == &a; });
+    auto it =
+        std::find_if(actors_.begin(), actors_.end(), [&](const auto& p) { return p.get() == &a; });
     if (it != actors_.end()) {
         graveyard_.push_back(*it);  // freed at the end of the frame, never under a running handler
         actors_.erase(it);
@@ -336,7 +347,8 @@ bool Scene::hasActorLayer(int layerId) const {
 
 void Scene::moveToLayer(Actor& a, int layerId) {
     if (!hasActorLayer(layerId)) {
-        engine_->trace("move to layer: scene " + data_.name + " has no layer " + std::to_string(layerId));
+        engine_->trace("move to layer: scene " + data_.name + " has no layer " +
+                       std::to_string(layerId));
         return;
     }
     a.layer_ = layerId;
@@ -349,9 +361,15 @@ const RegionData* Scene::region(int index) const {
     return &data_.regions[size_t(index)];
 }
 
-ObjectPtr Scene::pinToGround(Actor& a, double dx, double dy) { return physics_->pin(a, nullptr, dx, dy); }
-ObjectPtr Scene::pin(Actor& a, Actor& other, double dx, double dy) { return physics_->pin(a, &other, dx, dy); }
-void Scene::releaseJoint(const ObjectPtr& joint) { physics_->release(joint); }
+ObjectPtr Scene::pinToGround(Actor& a, double dx, double dy) {
+    return physics_->pin(a, nullptr, dx, dy);
+}
+ObjectPtr Scene::pin(Actor& a, Actor& other, double dx, double dy) {
+    return physics_->pin(a, &other, dx, dy);
+}
+void Scene::releaseJoint(const ObjectPtr& joint) {
+    physics_->release(joint);
+}
 
 // ---------------------------------------------------------------- tasks
 
@@ -363,7 +381,8 @@ void Scene::addTask(Script* s, double ms, double period, std::function<void()> f
 }
 
 size_t Scene::pendingTasks() const {
-    return size_t(std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.owner.alive(); }));
+    return size_t(
+        std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.owner.alive(); }));
 }
 
 void Scene::runTasks(std::int64_t now) {
@@ -447,7 +466,8 @@ void Scene::deliverPointer(PointerPhase phase, double px, double py) {
 void Scene::deliverKey(int code, bool pressed) {
     std::vector<std::string> names;
     for (const auto& c : engine_->controls())
-        if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end()) names.push_back(c.name);
+        if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
+            names.push_back(c.name);
     if (names.empty()) return;
     std::vector<KeyListener> snapshot = keys_;
     for (auto& k : snapshot) {
@@ -472,8 +492,9 @@ void Scene::runFrameListeners() {
             if (a->scripts_[i].get() == l.script) idx = i;
         return {a->creationOrder(), idx};
     };
-    std::stable_sort(snapshot.begin(), snapshot.end(),
-                     [&](const FrameListener& a, const FrameListener& b) { return rank(a) < rank(b); });
+    std::stable_sort(
+        snapshot.begin(), snapshot.end(),
+        [&](const FrameListener& a, const FrameListener& b) { return rank(a) < rank(b); });
     for (auto& l : snapshot) {
         if (ended_ || engine_->scene() != this) return;
         if (!scriptActive(l.script, l.owner)) continue;
@@ -559,7 +580,8 @@ void Scene::indexDrawListeners() {
     if (drawIndexed_ == draw_.size()) return;
     drawByScript_.clear();
     for (size_t i = 0; i < draw_.size(); ++i)
-        if (draw_[i].layer < 0 && !draw_[i].owner.scene) drawByScript_[draw_[i].script].push_back(i);
+        if (draw_[i].layer < 0 && !draw_[i].owner.scene)
+            drawByScript_[draw_[i].script].push_back(i);
     drawIndexed_ = draw_.size();
 }
 
@@ -570,10 +592,12 @@ const std::vector<Actor*>& Scene::layerOrder(int layerId) {
             if (!l.isBackground) layerOrder_[l.id] = std::make_shared<std::vector<Actor*>>();
         for (const auto& a : actors_)
             if (a->live_)
-                if (auto it = layerOrder_.find(a->layer_); it != layerOrder_.end()) it->second->push_back(a.get());
+                if (auto it = layerOrder_.find(a->layer_); it != layerOrder_.end())
+                    it->second->push_back(a.get());
         for (auto& [id, list] : layerOrder_)
-            std::stable_sort(list->begin(), list->end(),
-                             [](const Actor* a, const Actor* b) { return a->drawOrder_ < b->drawOrder_; });
+            std::stable_sort(list->begin(), list->end(), [](const Actor* a, const Actor* b) {
+                return a->drawOrder_ < b->drawOrder_;
+            });
         layerOrderStale_ = false;
     }
     static const std::vector<Actor*> none;
@@ -628,8 +652,9 @@ void Scene::draw(Graphics& g) {
     if (!backgroundsResolved_) {
         for (const auto& layer : data_.layers) {
             backgroundPictures_.push_back(
-                layer.isBackground ? engine_->resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
-                                   : nullptr);
+                layer.isBackground
+                    ? engine_->resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
+                    : nullptr);
             backgroundDrawers_.push_back("background " + layer.name);
         }
         backgroundsResolved_ = true;
@@ -670,7 +695,8 @@ void Scene::draw(Graphics& g) {
                 if (a->live_) drawActor(g, *a);
             }
         for (size_t i = 0; i < draw_.size(); ++i) {
-            if (draw_[i].layer != layer.id || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
+            if (draw_[i].layer != layer.id || !scriptActive(draw_[i].script, draw_[i].owner))
+                continue;
             DrawListener l = draw_[i];
             g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
             engine_->guarded(l.script, "draw", [&] { l.fn(g); });

@@ -21,7 +21,7 @@ class Physics;
 enum class Place { Front, Back };
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, SceneData data);
     ~Scene();
 
@@ -35,7 +35,8 @@ public:
 
     // --- Actors
     ActorRef createActor(int typeId, double x, double y, Place place = Place::Front);
-    ActorRef createActor(const std::string& typeName, double x, double y, Place place = Place::Front);
+    ActorRef createActor(const std::string& typeName, double x, double y,
+                         Place place = Place::Front);
     void recycle(const ActorRef& actor);
     void recycle(Actor& actor);
     // Live actors in creation order (a snapshot).
@@ -86,7 +87,7 @@ public:
     void endOfFrame();  // frees recycled actors and drops their listeners
     bool ended() const { return ended_; }
 
-private:
+  private:
     friend class Script;
     friend class Actor;
     friend class Physics;
@@ -149,7 +150,8 @@ private:
     std::shared_ptr<Actor> makeActor(const ActorType& type, double x, double y, int layer);
     void attachScripts(Actor& actor, const std::vector<BehaviourData>* placementBehaviours,
                        const std::vector<BehaviourData>* typeValues, const std::string& where);
-    std::unique_ptr<Script> makeScript(const std::string& name, ScriptKind kind, const std::string& where);
+    std::unique_ptr<Script> makeScript(const std::string& name, ScriptKind kind,
+                                       const std::string& where);
     void bind(Script& s, const ActorRef& self);
     void applyValues(Script& s, const BehaviourData& data, const std::string& where);
     void runInit(Script& s);
@@ -164,9 +166,9 @@ private:
     SceneData data_;
     std::int64_t startMicros_ = 0;
     bool ended_ = false;
-    std::vector<std::unique_ptr<Script>> scripts_;  // scene behaviours in data order, then sheet
-    std::vector<std::shared_ptr<Actor>> actors_;    // creation order, live only
-    std::vector<std::shared_ptr<Actor>> graveyard_; // recycled this frame
+    std::vector<std::unique_ptr<Script>> scripts_;   // scene behaviours in data order, then sheet
+    std::vector<std::shared_ptr<Actor>> actors_;     // creation order, live only
+    std::vector<std::shared_ptr<Actor>> graveyard_;  // recycled this frame
     std::vector<Picture> pictures_;
     std::vector<std::pair<std::string, ActorRef>> placements_;
     std::vector<InputListener> input_;

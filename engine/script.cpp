@@ -70,12 +70,23 @@ bool Script::runEvent(const std::string& name) {
 void Script::attr(const std::string& registeredName, Value& field, AttrKind kind, Value def) {
     if (def.isNull()) {
         switch (kind) {
-            case AttrKind::Text: def = ""; break;
-            case AttrKind::Number: def = 0; break;
-            case AttrKind::Bool: def = false; break;
-            case AttrKind::List: def = Value::newList(); break;
-            case AttrKind::Map: def = Value::newMap(); break;
-            default: break;
+            case AttrKind::Text:
+                def = "";
+                break;
+            case AttrKind::Number:
+                def = 0;
+                break;
+            case AttrKind::Bool:
+                def = false;
+                break;
+            case AttrKind::List:
+                def = Value::newList();
+                break;
+            case AttrKind::Map:
+                def = Value::newMap();
+                break;
+            default:
+                break;
         }
     } else if (kind == AttrKind::List && def.isList()) {
         def = Value::newList(*def.list());  // every instance gets its own list
@@ -84,11 +95,17 @@ void Script::attr(const std::string& registeredName, Value& field, AttrKind kind
     attrs_.push_back({registeredName, &field, kind});
 }
 
-void Script::event(const std::string& name, std::function<void()> fn) { events_.emplace_back(name, std::move(fn)); }
+void Script::event(const std::string& name, std::function<void()> fn) {
+    events_.emplace_back(name, std::move(fn));
+}
 
-Value& Script::game(const std::string& name) const { return engine_->game(name); }
+Value& Script::game(const std::string& name) const {
+    return engine_->game(name);
+}
 
-void Script::onFrame(std::function<void()> fn) { scene_->frame_.push_back({this, scene_->ownerOf(this), std::move(fn)}); }
+void Script::onFrame(std::function<void()> fn) {
+    scene_->frame_.push_back({this, scene_->ownerOf(this), std::move(fn)});
+}
 
 void Script::onDraw(std::function<void(Graphics&)> fn) {
     scene_->draw_.push_back({this, scene_->ownerOf(this), -1, std::move(fn)});
@@ -103,7 +120,8 @@ void Script::onMouse(std::function<void(MouseState)> fn) {
 }
 
 void Script::onMouseOver(const ActorRef& target, std::function<void(MouseState)> fn) {
-    Scene::InputListener l{Scene::InputKind::Mouse, this, scene_->ownerOf(this), target, -1, std::move(fn), false};
+    Scene::InputListener l{Scene::InputKind::Mouse, this, scene_->ownerOf(this), target, -1,
+                           std::move(fn),           false};
     if (Actor* a = target.get()) l.wasOver = a->hits(engine_->pointerX(), engine_->pointerY());
     scene_->input_.push_back(std::move(l));
 }
@@ -142,8 +160,13 @@ void Script::onReleaseAnywhere(std::function<void()> fn) {
 
 void Script::onRegion(int regionIndex, std::function<void(MouseState)> fn) {
     if (!scene_->region(regionIndex)) return;  // a rule on no region does nothing
-    scene_->input_.push_back(
-        {Scene::InputKind::Region, this, scene_->ownerOf(this), {}, regionIndex, std::move(fn), false});
+    scene_->input_.push_back({Scene::InputKind::Region,
+                              this,
+                              scene_->ownerOf(this),
+                              {},
+                              regionIndex,
+                              std::move(fn),
+                              false});
 }
 
 void Script::onKey(const std::string& control, std::function<void(bool)> fn) {
@@ -154,8 +177,12 @@ void Script::onCollision(int otherType, std::function<void(Actor&)> fn) {
     scene_->collisions_.push_back({this, self_, otherType, std::move(fn)});
 }
 
-void Script::after(double ms, std::function<void()> fn) { scene_->addTask(this, ms, 0, std::move(fn)); }
+void Script::after(double ms, std::function<void()> fn) {
+    scene_->addTask(this, ms, 0, std::move(fn));
+}
 
-void Script::every(double ms, std::function<void()> fn) { scene_->addTask(this, ms, ms, std::move(fn)); }
+void Script::every(double ms, std::function<void()> fn) {
+    scene_->addTask(this, ms, ms, std::move(fn));
+}
 
 }  // namespace eng

@@ -24,7 +24,7 @@ enum class AttrKind { Text, Number, Bool, List, Map, Font, Actor, Any };
 enum class ScriptKind { SceneSheet, ActorSheet, Behaviour };
 
 class Script {
-public:
+  public:
     virtual ~Script() = default;
     // Registers listeners and sets up; runs whether or not the script is enabled.
     virtual void init() {}
@@ -50,7 +50,7 @@ public:
     const ActorRef& self() const { return self_; }
     Actor* actor() const { return self_.get(); }
 
-protected:
+  protected:
     // Declares an attribute bound to a member Value; `field` is set to the default.
     void attr(const std::string& registeredName, Value& field, AttrKind kind, Value def = {});
     void event(const std::string& name, std::function<void()> fn);
@@ -82,7 +82,7 @@ protected:
     void after(double ms, std::function<void()> fn);
     void every(double ms, std::function<void()> fn);
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     struct AttrSlot {

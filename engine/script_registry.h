@@ -11,7 +11,7 @@
 namespace eng {
 
 class ScriptRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Script>()>;
 
     void addBehaviour(const std::string& name, Factory f) { behaviours_[name] = std::move(f); }
@@ -35,7 +35,7 @@ public:
     const Factory* findSceneSheet(int id) const;
     const Factory* findActorSheet(int id) const;
 
-private:
+  private:
     std::map<std::string, Factory> behaviours_;
     std::map<int, Factory> sceneSheets_;
     std::map<int, Factory> actorSheets_;

@@ -19,8 +19,12 @@ bool ActorRef::operator==(const ActorRef& o) const {
     return !ptr.owner_before(o.ptr) && !o.ptr.owner_before(ptr) && generation == o.generation;
 }
 
-Value Value::newList(List items) { return Value(std::make_shared<List>(std::move(items))); }
-Value Value::newMap() { return Value(std::make_shared<ValueMap>()); }
+Value Value::newList(List items) {
+    return Value(std::make_shared<List>(std::move(items)));
+}
+Value Value::newMap() {
+    return Value(std::make_shared<ValueMap>());
+}
 
 std::string numberText(double n) {
     if (std::isnan(n)) return "NaN";
@@ -40,7 +44,9 @@ std::string numberText(double n) {
 }
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 // Length of the longest decimal literal at the start of s (sign, digits, point, exponent).
 size_t literalLength(std::string_view s) {
@@ -91,14 +97,20 @@ double leadingNumber(std::string_view s) {
     return parseLiteral(s.substr(0, n));
 }
 
-double roundHalfUp(double x) { return std::floor(x + 0.5); }
+double roundHalfUp(double x) {
+    return std::floor(x + 0.5);
+}
 
 std::string Value::text() const {
     switch (kind()) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return std::get<bool>(v_) ? "true" : "false";
-        case Kind::Number: return numberText(std::get<double>(v_));
-        case Kind::Text: return std::get<std::string>(v_);
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return std::get<bool>(v_) ? "true" : "false";
+        case Kind::Number:
+            return numberText(std::get<double>(v_));
+        case Kind::Text:
+            return std::get<std::string>(v_);
         case Kind::List: {
             std::string out;
             bool first = true;
@@ -109,56 +121,83 @@ std::string Value::text() const {
             }
             return out;
         }
-        case Kind::Map: return "[map]";
-        case Kind::Actor: return "[actor]";
-        case Kind::Object: return "[object]";
+        case Kind::Map:
+            return "[map]";
+        case Kind::Actor:
+            return "[actor]";
+        case Kind::Object:
+            return "[object]";
     }
     return "";
 }
 
 double Value::number() const {
     switch (kind()) {
-        case Kind::Null: return 0;
-        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Kind::Number: return std::get<double>(v_);
-        case Kind::Text: return textToNumber(std::get<std::string>(v_));
-        default: return NAN;
+        case Kind::Null:
+            return 0;
+        case Kind::Bool:
+            return std::get<bool>(v_) ? 1 : 0;
+        case Kind::Number:
+            return std::get<double>(v_);
+        case Kind::Text:
+            return textToNumber(std::get<std::string>(v_));
+        default:
+            return NAN;
     }
 }
 
 double Value::leadingNumber() const {
     switch (kind()) {
-        case Kind::Null: return 0;
-        case Kind::Bool: return std::get<bool>(v_) ? 1 : 0;
-        case Kind::Number: return std::get<double>(v_);
-        case Kind::Text: return eng::leadingNumber(std::get<std::string>(v_));
-        default: return NAN;
+        case Kind::Null:
+            return 0;
+        case Kind::Bool:
+            return std::get<bool>(v_) ? 1 : 0;
+        case Kind::Number:
+            return std::get<double>(v_);
+        case Kind::Text:
+            return eng::leadingNumber(std::get<std::string>(v_));
+        default:
+            return NAN;
     }
 }
 
 bool Value::boolean() const {
     switch (kind()) {
-        case Kind::Null: return false;
-        case Kind::Bool: return std::get<bool>(v_);
+        case Kind::Null:
+            return false;
+        case Kind::Bool:
+            return std::get<bool>(v_);
         case Kind::Number: {
             double d = std::get<double>(v_);
             return d != 0 && !std::isnan(d);
         }
-        case Kind::Text: return !std::get<std::string>(v_).empty() && std::get<std::string>(v_) != "false";
-        case Kind::Actor: return std::get<ActorRef>(v_).live();
-        default: return true;
+        case Kind::Text:
+            return !std::get<std::string>(v_).empty() && std::get<std::string>(v_) != "false";
+        case Kind::Actor:
+            return std::get<ActorRef>(v_).live();
+        default:
+            return true;
     }
 }
 
-ListPtr Value::list() const { return isList() ? std::get<ListPtr>(v_) : nullptr; }
-MapPtr Value::map() const { return isMap() ? std::get<MapPtr>(v_) : nullptr; }
-ActorRef Value::actor() const { return isActor() ? std::get<ActorRef>(v_) : ActorRef{}; }
-ObjectPtr Value::object() const { return kind() == Kind::Object ? std::get<ObjectPtr>(v_) : nullptr; }
+ListPtr Value::list() const {
+    return isList() ? std::get<ListPtr>(v_) : nullptr;
+}
+MapPtr Value::map() const {
+    return isMap() ? std::get<MapPtr>(v_) : nullptr;
+}
+ActorRef Value::actor() const {
+    return isActor() ? std::get<ActorRef>(v_) : ActorRef{};
+}
+ObjectPtr Value::object() const {
+    return kind() == Kind::Object ? std::get<ObjectPtr>(v_) : nullptr;
+}
 
 bool Value::looseEquals(const Value& o) const {
     Kind a = kind(), b = o.kind();
     if (a == Kind::Null || b == Kind::Null) return a == b;
-    if (a == Kind::Text && b == Kind::Text) return std::get<std::string>(v_) == std::get<std::string>(o.v_);
+    if (a == Kind::Text && b == Kind::Text)
+        return std::get<std::string>(v_) == std::get<std::string>(o.v_);
     auto scalar = [](Kind k) { return k == Kind::Bool || k == Kind::Number || k == Kind::Text; };
     if (scalar(a) && scalar(b)) {
         double x = number(), y = o.number();
@@ -170,19 +209,29 @@ bool Value::looseEquals(const Value& o) const {
 bool Value::operator==(const Value& o) const {
     if (kind() != o.kind()) return false;
     switch (kind()) {
-        case Kind::Null: return true;
-        case Kind::Bool: return std::get<bool>(v_) == std::get<bool>(o.v_);
-        case Kind::Number: return std::get<double>(v_) == std::get<double>(o.v_);
-        case Kind::Text: return std::get<std::string>(v_) == std::get<std::string>(o.v_);
-        case Kind::List: return std::get<ListPtr>(v_) == std::get<ListPtr>(o.v_);
-        case Kind::Map: return std::get<MapPtr>(v_) == std::get<MapPtr>(o.v_);
-        case Kind::Actor: return std::get<ActorRef>(v_) == std::get<ActorRef>(o.v_);
-        case Kind::Object: return std::get<ObjectPtr>(v_) == std::get<ObjectPtr>(o.v_);
+        case Kind::Null:
+            return true;
+        case Kind::Bool:
+            return std::get<bool>(v_) == std::get<bool>(o.v_);
+        case Kind::Number:
+            return std::get<double>(v_) == std::get<double>(o.v_);
+        case Kind::Text:
+            return std::get<std::string>(v_) == std::get<std::string>(o.v_);
+        case Kind::List:
+            return std::get<ListPtr>(v_) == std::get<ListPtr>(o.v_);
+        case Kind::Map:
+            return std::get<MapPtr>(v_) == std::get<MapPtr>(o.v_);
+        case Kind::Actor:
+            return std::get<ActorRef>(v_) == std::get<ActorRef>(o.v_);
+        case Kind::Object:
+            return std::get<ObjectPtr>(v_) == std::get<ObjectPtr>(o.v_);
     }
     return false;
 }
 
-bool looseEq(const Value& a, const Value& b) { return a.looseEquals(b); }
+bool looseEq(const Value& a, const Value& b) {
+    return a.looseEquals(b);
+}
 
 Value ValueMap::get(const std::string& key) const {
     for (const auto& [k, v] : entries_)
@@ -216,8 +265,12 @@ bool ValueMap::erase(const std::string& key) {
     return false;
 }
 
-std::string textDropLast(const std::string& s, size_t n) { return n >= s.size() ? "" : s.substr(0, s.size() - n); }
-std::string textDropFirst(const std::string& s, size_t n) { return n >= s.size() ? "" : s.substr(n); }
+std::string textDropLast(const std::string& s, size_t n) {
+    return n >= s.size() ? "" : s.substr(0, s.size() - n);
+}
+std::string textDropFirst(const std::string& s, size_t n) {
+    return n >= s.size() ? "" : s.substr(n);
+}
 std::string textSub(const std::string& s, size_t from, size_t count) {
     return from >= s.size() ? "" : s.substr(from, count);
 }

@@ -34,7 +34,7 @@ struct ActorRef {
 using ObjectPtr = std::shared_ptr<void>;
 
 class Value {
-public:
+  public:
     enum class Kind { Null, Bool, Number, Text, List, Map, Actor, Object };
 
     Value() = default;
@@ -84,15 +84,16 @@ public:
     // Strict identity of kind and content (containers by identity).
     bool operator==(const Value& other) const;
 
-private:
-    std::variant<std::monostate, bool, double, std::string, ListPtr, MapPtr, ActorRef, ObjectPtr> v_;
+  private:
+    std::variant<std::monostate, bool, double, std::string, ListPtr, MapPtr, ActorRef, ObjectPtr>
+        v_;
 };
 
 bool looseEq(const Value& a, const Value& b);
 
 // String-keyed map that keeps insertion order.
 class ValueMap {
-public:
+  public:
     Value get(const std::string& key) const;  // unset when absent
     bool has(const std::string& key) const;
     void set(const std::string& key, Value v);
@@ -106,7 +107,7 @@ public:
     size_t size() const { return entries_.size(); }
     const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<std::pair<std::string, Value>> entries_;
 };
 

@@ -6,7 +6,7 @@
 namespace frontend {
 
 class ActorEvents_452 : public eng::Script {
-public:
+  public:
     void init() override;
 };
 

@@ -8,7 +8,7 @@
 namespace frontend {
 
 class OptionsB : public eng::Script {
-public:
+  public:
     static constexpr double kParkedX = -380;
     static constexpr int kItemGroup = 7;
 
@@ -17,7 +17,7 @@ public:
 
     eng::Value open;
 
-private:
+  private:
     void toggle();
     void draw(eng::Graphics& g);
 };

@@ -20,7 +20,9 @@ FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_, ec);
 }
 
-std::string FileStorage::pathOf(const std::string& name) const { return folder_ + "/" + name; }
+std::string FileStorage::pathOf(const std::string& name) const {
+    return folder_ + "/" + name;
+}
 
 std::optional<std::string> FileStorage::read(const std::string& name) const {
     std::ifstream in(pathOf(name), std::ios::binary);

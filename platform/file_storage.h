@@ -7,7 +7,7 @@
 namespace plat {
 
 class FileStorage {
-public:
+  public:
     explicit FileStorage(std::string folder);
     const std::string& folder() const { return folder_; }
     std::string pathOf(const std::string& name) const;
@@ -19,7 +19,7 @@ public:
     // Appends one line (the trace log).
     void appendLine(const std::string& name, const std::string& line) const;
 
-private:
+  private:
     std::string folder_;
 };
 

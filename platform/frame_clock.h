@@ -8,12 +8,14 @@ namespace plat {
 constexpr int kFramesPerSecond = 65;
 
 // Time of frame k in microseconds.
-constexpr std::int64_t frameTimeMicros(std::int64_t k) { return k * 1000000 / kFramesPerSecond; }
+constexpr std::int64_t frameTimeMicros(std::int64_t k) {
+    return k * 1000000 / kFramesPerSecond;
+}
 
 // Paces frames from a real clock: how many frames are due now, at most kMaxBurst per wake;
 // further debt is dropped so a stall never turns into a catch-up spiral.
 class FramePacer {
-public:
+  public:
     static constexpr int kMaxBurst = 4;
     explicit FramePacer(std::int64_t startMicros) : start_(startMicros) {}
     // Frames to run for the clock reading `nowMicros`.
@@ -22,7 +24,7 @@ public:
     std::int64_t waitMicros(std::int64_t nowMicros) const;
     std::int64_t framesRun() const { return frames_; }
 
-private:
+  private:
     std::int64_t start_;
     std::int64_t frames_ = 0;  // frames counted on the paced timeline (dropped ones included)
 };

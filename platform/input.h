@@ -4,7 +4,16 @@
 
 namespace plat {
 
-enum class InputKind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp, Activate, Deactivate, Quit };
+enum class InputKind {
+    PointerDown,
+    PointerUp,
+    PointerMove,
+    KeyDown,
+    KeyUp,
+    Activate,
+    Deactivate,
+    Quit
+};
 
 struct InputEvent {
     InputKind kind = InputKind::PointerMove;

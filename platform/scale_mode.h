@@ -2,7 +2,6 @@
 // How the 800x480 stage maps onto the window, and back for the pointer.
 #include <optional>
 #include <utility>
-#include <utility>
 
 namespace plat {
 

@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Every Debian package the build, the asset generators and the tests need.
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config git clang-format
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the whole suite, then again under ASan and UBSan, once
+# Installs what is missing, checks the formatting, builds, runs the whole suite, then again under ASan and UBSan, once
 # more under clang's UBSan, and runs each fuzz target for a few seconds.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -20,6 +20,10 @@ run_suite() {
     return 1
   fi
 }
+
+# The house style is the .clang-format at the root; a file that drifts from it fails the run.
+echo "== formatting"
+(cd "$ROOT" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
 
 echo "== plain build"
 CTEST_EXTRA=()

@@ -14,8 +14,7 @@
 namespace plat {
 
 HeadlessPlatform::HeadlessPlatform(std::string assetRoot, std::string dataDir)
-    : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)),
-      log_(storage_.folder()) {}
+    : assetRoot_(std::move(assetRoot)), storage_(std::move(dataDir)), log_(storage_.folder()) {}
 
 std::vector<InputEvent> HeadlessPlatform::pollInput() {
     std::vector<InputEvent> out(input_.begin(), input_.end());

@@ -68,7 +68,7 @@ class HeadlessPlatform : public Platform {
     const FileStorage& storage() const { return storage_; }
 
     std::string language = "en";
-    bool recording = false;      // keep the frames, sounds, addresses, traces and fetches below
+    bool recording = false;  // keep the frames, sounds, addresses, traces and fetches below
     bool traceToStderr = false;
     // Read and counted on the engine's save writer thread too.
     std::atomic<bool> failWrites = false;  // simulate a full disk
@@ -98,7 +98,7 @@ class HeadlessPlatform : public Platform {
 
 // The headless runtime as tests drive it: recording from the start.
 class TestPlatform : public HeadlessPlatform {
-public:
+  public:
     TestPlatform(std::string assetRoot, std::string dataDir)
         : HeadlessPlatform(std::move(assetRoot), std::move(dataDir)) {
         recording = true;

@@ -3,9 +3,9 @@
 // silently drops an actor, and a hit area over the bar or the options button swallows presses
 // meant for them (placed actors see a press before the bar does).
 
-#include <gtest/gtest.h>
+#include "engine/scene_data.h"
 
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +13,12 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "engine/scene_data.h"
 
 namespace {
 
@@ -35,13 +34,34 @@ struct SceneRow {
 
 // The scene table, in its order.
 const std::vector<SceneRow> kSceneTable = {
-    {66, "fineCornice"}, {10, "menu"}, {85, "ufficioG"}, {86, "puzzleScrivania"},
-    {87, "puzzleArDei"}, {88, "stanzaOmicidio1"}, {89, "corridoio2"}, {90, "salaMusica"},
-    {92, "camino"}, {93, "cucinaSCENE"}, {94, "piatti"}, {95, "stanzaTollard"},
-    {96, "puzzleCORR2"}, {97, "TicTacToe"}, {98, "cantinaSecret"}, {99, "specchioPUZZLE"},
-    {100, "carteSCENE"}, {102, "STARTtollard"}, {103, "Piano"}, {104, "jokeRoom"},
-    {105, "introcasa"}, {106, "cucinaINTRO"}, {107, "stanzaOmicidioINTRO"}, {108, "salaMusicaINTRO"},
-    {45, "lingue"}, {109, "fin"}, {46, "creditR"}, {48, "splash"},
+    {66, "fineCornice"},
+    {10, "menu"},
+    {85, "ufficioG"},
+    {86, "puzzleScrivania"},
+    {87, "puzzleArDei"},
+    {88, "stanzaOmicidio1"},
+    {89, "corridoio2"},
+    {90, "salaMusica"},
+    {92, "camino"},
+    {93, "cucinaSCENE"},
+    {94, "piatti"},
+    {95, "stanzaTollard"},
+    {96, "puzzleCORR2"},
+    {97, "TicTacToe"},
+    {98, "cantinaSecret"},
+    {99, "specchioPUZZLE"},
+    {100, "carteSCENE"},
+    {102, "STARTtollard"},
+    {103, "Piano"},
+    {104, "jokeRoom"},
+    {105, "introcasa"},
+    {106, "cucinaINTRO"},
+    {107, "stanzaOmicidioINTRO"},
+    {108, "salaMusicaINTRO"},
+    {45, "lingue"},
+    {109, "fin"},
+    {46, "creditR"},
+    {48, "splash"},
     {63, "introCornice"},
 };
 
@@ -50,11 +70,24 @@ const std::set<std::string> kSiblingDoorTargets = {"lab", "CBlab", "camera"};
 
 // Fixed names of the background layers.
 const std::map<int, std::string> kBackgroundLayerNames = {
-    {25, "mask"}, {59, "ombraR"}, {392, "legnoBGD"}, {439, "cornice"},
-    {511, "bgd1"}, {774, "cantina"}, {818, "pianoforteBGD"}, {881, "BGDcorridoi"},
-    {884, "ufficio"}, {901, "stanzaOmicidio1bgd"}, {910, "salaMusicaBGD"}, {921, "marbleBGD"},
-    {926, "cucina"}, {947, "cantinaBGD"}, {960, "specchioBGD"}, {965, "tollardBGD"},
-    {998, "tappezzeriaBGD"}, {1011, "introGbgd"},
+    {25, "mask"},
+    {59, "ombraR"},
+    {392, "legnoBGD"},
+    {439, "cornice"},
+    {511, "bgd1"},
+    {774, "cantina"},
+    {818, "pianoforteBGD"},
+    {881, "BGDcorridoi"},
+    {884, "ufficio"},
+    {901, "stanzaOmicidio1bgd"},
+    {910, "salaMusicaBGD"},
+    {921, "marbleBGD"},
+    {926, "cucina"},
+    {947, "cantinaBGD"},
+    {960, "specchioBGD"},
+    {965, "tollardBGD"},
+    {998, "tappezzeriaBGD"},
+    {1011, "introGbgd"},
 };
 
 // The inventory bar starts at y 392; the options button covers (30,5) to (67,47).
@@ -83,11 +116,14 @@ const json& Items(const json& obj, const char* key) {
 const json& Values(const json& behaviour) {
     static const json empty = json::object();
     if (behaviour.is_object())
-        if (auto it = behaviour.find("values"); it != behaviour.end() && it->is_object()) return *it;
+        if (auto it = behaviour.find("values"); it != behaviour.end() && it->is_object())
+            return *it;
     return empty;
 }
 
-fs::path SceneFile(int id) { return kDataDir / "scenes" / (std::to_string(id) + ".json"); }
+fs::path SceneFile(int id) {
+    return kDataDir / "scenes" / (std::to_string(id) + ".json");
+}
 
 // Parsed once; a missing or broken file gives null (the parse test reports it).
 const json& Scene(int id) {
@@ -140,8 +176,7 @@ const json* SceneBehaviour(const json& scene, const std::string& name) {
 std::string Where(const SceneRow& row, std::size_t actor, const json& a) {
     std::ostringstream s;
     s << "scene " << row.id << " (" << row.name << "), actor " << actor << " (type "
-      << a.value("type", json()).dump()
-      << ")";
+      << a.value("type", json()).dump() << ")";
     return s.str();
 }
 
@@ -202,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(TwentyNineScenes, SceneTableFile, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SceneDataActors, EveryPlacedActorHasAKnownTypeAndAnActorLayerOfItsScene) {
-    ASSERT_TRUE(Resources().contains("actorTypes")) << "resources.json is missing or has no actor types";
+    ASSERT_TRUE(Resources().contains("actorTypes"))
+        << "resources.json is missing or has no actor types";
     for (const auto& row : kSceneTable) {
         const json& scene = Scene(row.id);
         std::set<int> actorLayers;
@@ -219,7 +255,8 @@ TEST(SceneDataActors, EveryPlacedActorHasAKnownTypeAndAnActorLayerOfItsScene) {
                 << Where(row, i, a) << ": no such actor type";
             if (a.contains("layer") && anyActorLayer) {
                 EXPECT_TRUE(actorLayers.count(a["layer"].get<int>()))
-                    << Where(row, i, a) << ": layer " << a["layer"] << " is not an actor layer of the scene";
+                    << Where(row, i, a) << ": layer " << a["layer"]
+                    << " is not an actor layer of the scene";
             }
         }
     }
@@ -250,13 +287,14 @@ TEST(SceneDataActors, HitAreasInScenesWithTheBarStayClearOfTheBarAndTheOptionsBu
             for (const auto& anim : Items(*sprite, "animations")) {
                 const Box b = HitBox(x, y, a.value("scaleX", 1.0), a.value("scaleY", 1.0),
                                      a.value("angle", 0.0), anim);
-                const std::string what = Where(row, i, a) + ", animation \"" + anim.value("name", "") + "\"";
+                const std::string what =
+                    Where(row, i, a) + ", animation \"" + anim.value("name", "") + "\"";
                 EXPECT_LE(b.bottom, kBarTop + 1e-6)
                     << what << " reaches the inventory bar (bottom " << b.bottom << ")";
                 const bool overOptions = b.left < kOptionsRight && b.right > kOptionsLeft &&
                                          b.top < kOptionsBottom && b.bottom > kOptionsTop;
-                EXPECT_FALSE(overOptions) << what << " covers the options button (" << b.left << "," << b.top
-                                          << ")-(" << b.right << "," << b.bottom << ")";
+                EXPECT_FALSE(overOptions) << what << " covers the options button (" << b.left << ","
+                                          << b.top << ")-(" << b.right << "," << b.bottom << ")";
             }
         }
     }
@@ -281,7 +319,8 @@ TEST(SceneDataActors, EveryDoorLeadsToASceneOfTheTableOrASiblingRow) {
                 continue;
             }
             const std::string doorId = Values(*porta).value("type", "");
-            ASSERT_EQ(doorId.rfind("porta", 0), 0u) << Where(row, i, a) << ": door id \"" << doorId << "\"";
+            ASSERT_EQ(doorId.rfind("porta", 0), 0u)
+                << Where(row, i, a) << ": door id \"" << doorId << "\"";
             const std::string target = doorId.substr(5);
             EXPECT_TRUE(names.count(target) || kSiblingDoorTargets.count(target))
                 << Where(row, i, a) << ": door id \"" << doorId << "\" names no scene";
@@ -300,15 +339,15 @@ struct SceneFacts {
 };
 
 const std::vector<SceneFacts> kSceneFacts = {
-    {48, false, nullptr, 1, 0},     {10, false, nullptr, 8, 0},    {45, false, nullptr, -1, 0},
-    {46, false, nullptr, 2, 0},     {63, false, nullptr, -1, 0},   {66, false, nullptr, -1, 0},
+    {48, false, nullptr, 1, 0},     {10, false, nullptr, 8, 0},     {45, false, nullptr, -1, 0},
+    {46, false, nullptr, 2, 0},     {63, false, nullptr, -1, 0},    {66, false, nullptr, -1, 0},
     {105, false, "default", -1, 0}, {106, false, "default", -1, 0}, {107, false, "none", -1, 0},
-    {108, false, "none", -1, 60},   {109, false, nullptr, -1, 0},  {85, true, nullptr, -1, 0},
-    {86, true, nullptr, -1, 0},     {87, true, nullptr, -1, 0},    {88, true, nullptr, -1, 0},
-    {89, true, nullptr, -1, 0},     {90, true, "none", -1, 60},    {92, true, nullptr, -1, 0},
-    {93, true, nullptr, -1, 0},     {94, true, nullptr, -1, 0},    {95, true, "none", -1, 0},
-    {96, true, nullptr, -1, 0},     {97, false, nullptr, -1, 0},   {98, true, nullptr, -1, 100},
-    {99, true, nullptr, -1, 0},     {100, true, "none", -1, 0},    {102, true, nullptr, -1, 0},
+    {108, false, "none", -1, 60},   {109, false, nullptr, -1, 0},   {85, true, nullptr, -1, 0},
+    {86, true, nullptr, -1, 0},     {87, true, nullptr, -1, 0},     {88, true, nullptr, -1, 0},
+    {89, true, nullptr, -1, 0},     {90, true, "none", -1, 60},     {92, true, nullptr, -1, 0},
+    {93, true, nullptr, -1, 0},     {94, true, nullptr, -1, 0},     {95, true, "none", -1, 0},
+    {96, true, nullptr, -1, 0},     {97, false, nullptr, -1, 0},    {98, true, nullptr, -1, 100},
+    {99, true, nullptr, -1, 0},     {100, true, "none", -1, 0},     {102, true, nullptr, -1, 0},
     {103, true, nullptr, -1, 0},    {104, true, nullptr, 0, 0},
 };
 
@@ -323,7 +362,8 @@ TEST(SceneDataBehaviours, ScenesCarryTheirBarTextBoxLinkTableAndGravity) {
         EXPECT_EQ(qv != nullptr, f.qveditFont != nullptr);
         if (qv && f.qveditFont) {
             const json font = Values(*qv).value("FONT", json("missing"));
-            EXPECT_EQ(font, std::string(f.qveditFont) == "none" ? json(nullptr) : json(f.qveditFont));
+            EXPECT_EQ(font,
+                      std::string(f.qveditFont) == "none" ? json(nullptr) : json(f.qveditFont));
         }
 
         const json* links = SceneBehaviour(scene, "OpenURLModified");
@@ -369,7 +409,8 @@ TEST(SceneDataLayers, MirrorPicturesLieUnderTheMaskOnTheLayersTheSlidersName) {
         order.push_back(l.contains("background") ? "bg" + l["background"].dump() : l["id"].dump());
     const std::vector<std::string> pictures = {"0", "2", "3", "7", "bg25"};
     auto first = std::search(order.begin(), order.end(), pictures.begin(), pictures.end());
-    EXPECT_NE(first, order.end()) << "layers 0, 2, 3, 7 must stand back to front right under the mask";
+    EXPECT_NE(first, order.end())
+        << "layers 0, 2, 3, 7 must stand back to front right under the mask";
     EXPECT_NE(std::find(first, order.end(), "9"), order.end()) << "a front layer above the mask";
 
     std::map<std::string, int> sliderLayer;
@@ -379,7 +420,8 @@ TEST(SceneDataLayers, MirrorPicturesLieUnderTheMaskOnTheLayersTheSlidersName) {
                 const json& v = Values(b);
                 sliderLayer[v.value("type", "")] = v.value("id", -1);
             }
-    const std::map<std::string, int> expected = {{"lui", 0}, {"occhi", 2}, {"sangue", 3}, {"nero", 7}};
+    const std::map<std::string, int> expected = {
+        {"lui", 0}, {"occhi", 2}, {"sangue", 3}, {"nero", 7}};
     EXPECT_EQ(sliderLayer, expected);
 }
 

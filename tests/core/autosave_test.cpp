@@ -7,7 +7,7 @@
 namespace {
 
 class Autosave : public InventoryFixture {
-protected:
+  protected:
     void SetUp() override {
         InventoryFixture::SetUp();
         addScene(93, "cucinaSCENE", roomJson());
@@ -60,11 +60,15 @@ TEST_F(Autosave, ResumeAttributeByEpisode) {
         const char* episode;
         const char* attribute;  // "" for none
     };
-    const Case cases[] = {{"tollard", "LOCtollard"}, {"retornel", "LOCretornel"}, {"pellovin", "LOCpello"},
-                          {"amorquel", "LOC"},       {"nessuno", ""}};
+    const Case cases[] = {{"tollard", "LOCtollard"},
+                          {"retornel", "LOCretornel"},
+                          {"pellovin", "LOCpello"},
+                          {"amorquel", "LOC"},
+                          {"nessuno", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.episode);
-        for (const char* a : {"LOCtollard", "LOCretornel", "LOCpello", "LOC"}) engine().attributes().set(a, "before");
+        for (const char* a : {"LOCtollard", "LOCretornel", "LOCpello", "LOC"})
+            engine().attributes().set(a, "before");
         engine().attributes().set("quenmar", c.episode);
         int writes = platform().writes;
         goTo(94);

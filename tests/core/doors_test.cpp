@@ -15,11 +15,11 @@ using house_kit::HouseFixture;
 using testing_support::Requested;
 using Json = nlohmann::json;
 
-constexpr int kHall = 102, kOffice = 85, kMurderRoom = 88, kCorridor = 89, kMusicRoom = 90, kKitchen = 93,
-              kBoysRoom = 95, kIntroKitchen = 106;
+constexpr int kHall = 102, kOffice = 85, kMurderRoom = 88, kCorridor = 89, kMusicRoom = 90,
+              kKitchen = 93, kBoysRoom = 95, kIntroKitchen = 106;
 
 class Doors : public HouseFixture {
-protected:
+  protected:
     eng::Actor* door(int n) { return actor("porta", n); }
     std::string look(int n) {
         eng::Actor* d = door(n);
@@ -44,12 +44,15 @@ protected:
     }
     // A fixture room with one door carrying these portaB values.
     void enterDoorRoom(int id, const Json& values) {
-        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})},
-                      {"behaviours", Json::array({Json{{"name", "invB"}, {"values", Json::object()}}})},
-                      {"actors", Json::array({Json{{"type", 21},
-                                                   {"x", 300},
-                                                   {"y", 18},
-                                                   {"behaviours", Json::array({Json{{"name", "portaB"}, {"values", values}}})}}})}};
+        Json scene = {
+            {"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})},
+            {"behaviours", Json::array({Json{{"name", "invB"}, {"values", Json::object()}}})},
+            {"actors",
+             Json::array({Json{
+                 {"type", 21},
+                 {"x", 300},
+                 {"y", 18},
+                 {"behaviours", Json::array({Json{{"name", "portaB"}, {"values", values}}})}}})}};
         engine().addScene(id, "doorRoom" + std::to_string(id));
         engine().setSceneData(id, scene.dump());
         enter(id);
@@ -89,9 +92,10 @@ struct KeyedDoor {
 };
 
 TEST_F(Doors, KeyedDoorsOpenOnlyWithTheirOwnKey) {
-    for (const KeyedDoor& d : {KeyedDoor{kHall, 1, "portastanzaOmicidio1", "chiave", "chiaveCucina", kMurderRoom},
-                               KeyedDoor{kCorridor, 1, "portacucinaSCENE", "chiaveCucina", "chiave", kKitchen},
-                               KeyedDoor{kKitchen, 1, "portastanzaTollard", "chiavetta", "chiaveCucina", kBoysRoom}}) {
+    for (const KeyedDoor& d :
+         {KeyedDoor{kHall, 1, "portastanzaOmicidio1", "chiave", "chiaveCucina", kMurderRoom},
+          KeyedDoor{kCorridor, 1, "portacucinaSCENE", "chiaveCucina", "chiave", kKitchen},
+          KeyedDoor{kKitchen, 1, "portastanzaTollard", "chiavetta", "chiaveCucina", kBoysRoom}}) {
         SCOPED_TRACE(d.doorId);
         hold({d.otherKey, d.key});
         enter(d.room);
@@ -131,9 +135,11 @@ TEST_F(Doors, SelectionTextBoxAndCloseUpHoldPressesOff) {
         const char* murderDoor;
         const char* officeDoor;
     };
-    for (const Case& c : {Case{"chiaveSEL", "a", "a"}, Case{"chiaveCucinaSEL", "c", "c"}, Case{"TEXT", "c", "c"},
-                          Case{"TEXT", "a", "a"}, Case{"POPUP", "c", "c"}, Case{"POPUP", "a", "a"}}) {
-        SCOPED_TRACE(std::string(c.selez) + " murder door " + c.murderDoor + ", office door " + c.officeDoor);
+    for (const Case& c :
+         {Case{"chiaveSEL", "a", "a"}, Case{"chiaveCucinaSEL", "c", "c"}, Case{"TEXT", "c", "c"},
+          Case{"TEXT", "a", "a"}, Case{"POPUP", "c", "c"}, Case{"POPUP", "a", "a"}}) {
+        SCOPED_TRACE(std::string(c.selez) + " murder door " + c.murderDoor + ", office door " +
+                     c.officeDoor);
         setObjMap("portastanzaOmicidio1", c.murderDoor);
         setObjMap("portaufficioG", c.officeDoor);
         hold({"chiave", "chiaveCucina"});
@@ -207,10 +213,11 @@ TEST_F(Doors, LookAtCreationComesFromAnimAndObjMap) {
         const char* look;
     };
     int id = 600;
-    for (const Case& c : {Case{"4c", "c", "4c"}, Case{"4c", "a", "4a"}, Case{"", "c", "1c"}, Case{"", "a", "1a"},
-                          Case{"2c", "a", "2a"}, Case{"zz", "a", "1a"}, Case{"4c", std::nullopt, "4c"},
-                          Case{"4a", std::nullopt, "4a"}}) {
-        SCOPED_TRACE(std::string("anim \"") + c.anim + "\", objMap " + (c.state ? *c.state : "unset"));
+    for (const Case& c : {Case{"4c", "c", "4c"}, Case{"4c", "a", "4a"}, Case{"", "c", "1c"},
+                          Case{"", "a", "1a"}, Case{"2c", "a", "2a"}, Case{"zz", "a", "1a"},
+                          Case{"4c", std::nullopt, "4c"}, Case{"4a", std::nullopt, "4a"}}) {
+        SCOPED_TRACE(std::string("anim \"") + c.anim + "\", objMap " +
+                     (c.state ? *c.state : "unset"));
         engine().attributes().get("objMap").map()->erase("portaTest");
         if (c.state) setObjMap("portaTest", *c.state);
         enterDoorRoom(id++, {{"type", "portaTest"}, {"anim", c.anim}, {"TOremove", ""}});

@@ -18,7 +18,7 @@ struct Point {
 };
 
 class HotSpots : public HouseFixture {
-protected:
+  protected:
     // Enters the room, presses (x, y) and tells whether the press asked for `target`.
     bool pressLeadsTo(int room, double x, double y, int target, const char* selez = "z") {
         enter(room);
@@ -84,8 +84,8 @@ TEST_F(HotSpots, PianoAnswersWhileItsKeyIsTwoWhateverIsSelected) {
         bool leads;
     };
     const Case cases[] = {
-        {2, "z", true},         {"2", "z", true},      {2, "chiaveSEL", true}, {2, "TEXT", true},
-        {2, "POPUP", true},     {1, "z", false},       {0, "z", false},        {"1", "chiaveSEL", false},
+        {2, "z", true},     {"2", "z", true}, {2, "chiaveSEL", true}, {2, "TEXT", true},
+        {2, "POPUP", true}, {1, "z", false},  {0, "z", false},        {"1", "chiaveSEL", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("pianoforte " + c.pianoforte.text() + " under " + c.selez);
@@ -101,8 +101,8 @@ TEST_F(HotSpots, KitchenAnswersWithNothingSelectedWhileItsKeyIsTwo) {
         bool leads;
     };
     const Case cases[] = {
-        {2, "z", true},        {"2", "z", true},   {2, "chiaveSEL", false}, {2, "TEXT", false},
-        {2, "POPUP", false},   {1, "z", false},    {0, "z", false},         {"0", "z", false},
+        {2, "z", true},      {"2", "z", true}, {2, "chiaveSEL", false}, {2, "TEXT", false},
+        {2, "POPUP", false}, {1, "z", false},  {0, "z", false},         {"0", "z", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("portelloCucina " + c.portelloCucina.text() + " under " + c.selez);
@@ -153,7 +153,8 @@ TEST_F(HotSpots, SolvedPuzzlesAreaStaysQuietWhileItsKeySettles) {
         const char* key;
         double x, y;
     };
-    for (const Case& c : {Case{kMusicRoom, "pianoforte", 415, 265}, Case{kKitchen, "portelloCucina", 110, 118}}) {
+    for (const Case& c :
+         {Case{kMusicRoom, "pianoforte", 415, 265}, Case{kKitchen, "portelloCucina", 110, 118}}) {
         SCOPED_TRACE(c.key);
         setObjMap(c.key, 1);
         enter(c.room);

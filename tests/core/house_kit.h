@@ -14,7 +14,7 @@
 namespace house_kit {
 
 class HouseFixture : public GameFixture {
-protected:
+  protected:
     void SetUp() override {
         GameFixture::SetUp();
         if (HasFatalFailure()) return;

@@ -42,7 +42,7 @@ struct BarLog {
 };
 
 class InvBStandIn : public eng::Script {
-public:
+  public:
     explicit InvBStandIn(std::shared_ptr<BarLog> log) : log_(std::move(log)) {
         attr("TXT", TXT, eng::AttrKind::Text);
         attr("TOremove", TOremove, eng::AttrKind::Text);
@@ -53,7 +53,7 @@ public:
     }
     eng::Value TXT, TOremove;
 
-private:
+  private:
     void note(const std::string& e) {
         log_->events.push_back(e);
         if (log_->onEvent) log_->onEvent(e);
@@ -62,7 +62,7 @@ private:
 };
 
 class InteractionFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         loadResources();

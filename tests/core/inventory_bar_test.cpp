@@ -14,8 +14,9 @@ constexpr int kInventorySound = 184;
 constexpr int kLeftArrow = 62, kRightArrow = 64;
 
 std::vector<std::string> keys(int n) {
-    static const char* all[] = {"chiave", "Q1",   "Q2",      "Q3",         "Q4",        "med1", "med2",
-                                "soldatino", "mandrake", "piedePorco", "mazzoCarte", "medCAM1"};
+    static const char* all[] = {"chiave",   "Q1",         "Q2",         "Q3",
+                                "Q4",       "med1",       "med2",       "soldatino",
+                                "mandrake", "piedePorco", "mazzoCarte", "medCAM1"};
     return std::vector<std::string>(all, all + n);
 }
 
@@ -37,7 +38,8 @@ TEST_F(InventoryBar, StartCreatesButtonPointerArrowsThenSlotsAndClearsTheSelecti
     for (const eng::ActorRef& r : scene()->actors())
         if (r->typeId() != 70 && r->group() != 7) made.push_back({r->typeId(), {r->x(), r->y()}});
     std::vector<std::pair<int, std::pair<double, double>>> want = {
-        {499, {30, 5}}, {185, {6, 6}}, {64, {732, 418}}, {62, {43, 418}}, {182, {80, 392}}, {182, {160, 392}}};
+        {499, {30, 5}},  {185, {6, 6}},    {64, {732, 418}},
+        {62, {43, 418}}, {182, {80, 392}}, {182, {160, 392}}};
     EXPECT_EQ(made, want);
     for (const eng::ActorRef& r : scene()->actors()) {
         if (r->typeId() != 70) {
@@ -151,7 +153,8 @@ TEST_F(InventoryBar, RemoveDropsEveryCopyInPlaceAndClearsTheSelection) {
         ASSERT_EQ(slots().size(), c.after.size());
         for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(slots()[i]->animation(), c.after[i]);
         EXPECT_TRUE(invB("INVcopy").list()->empty());
-        EXPECT_EQ(invB("TOremove").text(), c.key) << "remove leaves the key where the caller put it";
+        EXPECT_EQ(invB("TOremove").text(), c.key)
+            << "remove leaves the key where the caller put it";
     }
 }
 
@@ -219,8 +222,9 @@ TEST_F(InventoryBar, StanzaBranchUsesUpTheListOnlyWithEveryRelicPlaced) {
         enterRoom({"lista", "chiave"}, c.scene, id++);
         // The room places one right arrow; the branch adds a second (which places itself).
         EXPECT_EQ(actors(70).size(), c.branch ? 2u : 1u);
-        const std::vector<std::string> left =
-            c.branch ? std::vector<std::string>{"chiave"} : std::vector<std::string>{"lista", "chiave"};
+        const std::vector<std::string> left = c.branch
+                                                  ? std::vector<std::string>{"chiave"}
+                                                  : std::vector<std::string>{"lista", "chiave"};
         EXPECT_EQ(held(), left);
         EXPECT_EQ(soundCount(kInventorySound), c.branch ? 1u : 0u);
         EXPECT_EQ(attr("SELEZ").text(), "z");
@@ -245,7 +249,8 @@ TEST_F(InventoryBar, ScratchSoundOnlyInRetornel) {
                 advanceFrames(1);
                 auto ids = soundsPlayed();
                 for (size_t i = before; i < ids.size(); ++i)
-                    if (ids[i] >= 858 && ids[i] <= 860) scratches.push_back({nowMs() - start, ids[i]});
+                    if (ids[i] >= 858 && ids[i] <= 860)
+                        scratches.push_back({nowMs() - start, ids[i]});
             }
             if (scratches.empty()) continue;
             ++scenesWithScratch;

@@ -13,7 +13,7 @@
 #include "tests/support/game_fixture.h"
 
 class InventoryFixture : public EngineFixture {
-protected:
+  protected:
     static constexpr int kRoom = 900;
     static constexpr int kSlot = 182;
 
@@ -46,8 +46,8 @@ protected:
     }
 
     // Enters a room named `name` holding `items` (in this order).
-    void enterRoom(const std::vector<std::string>& items, const std::string& name = "ufficioG", int id = kRoom,
-                   const std::string& extraActors = "") {
+    void enterRoom(const std::vector<std::string>& items, const std::string& name = "ufficioG",
+                   int id = kRoom, const std::string& extraActors = "") {
         addScene(id, name, roomJson(extraActors));
         hold(items);
         goTo(id);
@@ -98,7 +98,8 @@ protected:
 
     // A font of the resource map with the printable ASCII glyphs, 10 px each.
     void standInFont(int id) {
-        std::string d = "info face=\"stand-in\" size=16\ncommon lineHeight=20 base=16 scaleW=1024 scaleH=16\n";
+        std::string d =
+            "info face=\"stand-in\" size=16\ncommon lineHeight=20 base=16 scaleW=1024 scaleH=16\n";
         for (int c = 32; c < 127; ++c)
             d += "char id=" + std::to_string(c) + " x=" + std::to_string((c - 32) * 10) +
                  " y=0 width=10 height=16 xoffset=0 yoffset=0 xadvance=10\n";
@@ -108,7 +109,8 @@ protected:
     // The saved value of one attribute (unset when the slot or the name is missing).
     eng::Value saved(const std::string& name) {
         bool ok = false;
-        eng::Value doc = eng::valueFromJson(platform().readData(eng::GameAttributes::kSlotFile).value_or(""), ok);
+        eng::Value doc = eng::valueFromJson(
+            platform().readData(eng::GameAttributes::kSlotFile).value_or(""), ok);
         return ok && doc.isMap() ? doc.map()->get(name) : eng::Value();
     }
 };

@@ -14,7 +14,7 @@ constexpr int kCloseUp = 223;
 
 // Stands in for the scene text box: counts the `stop`s it is sent.
 class TextBoxStandIn : public eng::Script {
-public:
+  public:
     TextBoxStandIn() {
         event("stop", [this] { ++stops; });
     }
@@ -23,12 +23,13 @@ public:
 
 // A target that takes the key "chiave" while its door state is "c", as a locked door does.
 class KeyTarget : public core::ItemTarget {
-public:
+  public:
     void init() override {
         onMouse([this](int state) {
             if (state != 3) return;
             eng::MapPtr m = game("objMap").map();
-            if (!core::holds(engine(), "chiave") || !m || !eng::looseEq(m->get("portaTest"), "c")) return;
+            if (!core::holds(engine(), "chiave") || !m || !eng::looseEq(m->get("portaTest"), "c"))
+                return;
             engine().playSound(69);
             m->set("portaTest", "a");
             useUp("chiave");
@@ -38,14 +39,15 @@ public:
 };
 
 class InventorySlots : public InventoryFixture {
-protected:
+  protected:
     static constexpr int kTargetType = 9000;
 
     void registerMore() override {
         engine().scripts().behaviour<TextBoxStandIn>("QVedit");
         engine().scripts().behaviour<KeyTarget>("keyTargetB");
         // One extra actor type for the target, beside the shipped ones.
-        auto res = nlohmann::json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
+        auto res =
+            nlohmann::json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
         res["actorTypes"].push_back({{"id", kTargetType},
                                      {"name", "testTarget"},
                                      {"sprite", kTargetType + 1},
@@ -53,8 +55,12 @@ protected:
                                      {"behaviours", {"keyTargetB"}}});
         res["sprites"].push_back({{"id", kTargetType + 1},
                                   {"kind", "furniture"},
-                                  {"animations", {{{"id", 99001}, {"name", "Animation 0"}, {"frames", 1},
-                                                   {"width", 60}, {"height", 60}}}}});
+                                  {"animations",
+                                   {{{"id", 99001},
+                                     {"name", "Animation 0"},
+                                     {"frames", 1},
+                                     {"width", 60},
+                                     {"height", 60}}}}});
         setAssetText("assets/data/resources.json", res.dump());
     }
 
@@ -63,7 +69,8 @@ protected:
                R"("actors":[{"type":70,"x":756,"y":68,"group":5})" +
                extraActors + "]}";
     }
-    void enter(const std::vector<std::string>& items, const std::string& name, const std::string& extra = "") {
+    void enter(const std::vector<std::string>& items, const std::string& name,
+               const std::string& extra = "") {
         addScene(nextId_, name, roomWithTextBox(extra));
         inventory()->clear();
         for (const auto& k : items) inventory()->push_back(k);
@@ -109,32 +116,69 @@ TEST_F(InventorySlots, SlotStartsUnselectedAtEightyPercent) {
 TEST_F(InventorySlots, SelectionTable) {
     struct Row {
         const char* room;
-        const char* before;                 // SELEZ before the presses
-        std::vector<std::string> earlier;   // slots pressed first, to reach `before`
+        const char* before;                // SELEZ before the presses
+        std::vector<std::string> earlier;  // slots pressed first, to reach `before`
         const char* pressed;
         const char* after;
         std::vector<std::string> closeUps;  // open close-ups afterwards
         std::vector<std::string> framed;
-        const char* caption;                // written by the press ("" none)
+        const char* caption;  // written by the press ("" none)
         bool pointerDraw;
-        int stops;                          // text box `stop`s sent by the press
+        int stops;  // text box `stop`s sent by the press
     };
     const Row rows[] = {
         {"ufficioG", "z", {}, "chiave", "chiaveSEL", {}, {"chiave"}, "Key", true, 0},
         {"ufficioG", "TEXT", {}, "chiave", "chiaveSEL", {}, {"chiave"}, "Key", true, 0},
-        {"ufficioG", "z", {}, "bigliettoPORTA", "POPUP", {"bigliettoPORTA"}, {"bigliettoPORTA"}, "Note", false, 0},
+        {"ufficioG",
+         "z",
+         {},
+         "bigliettoPORTA",
+         "POPUP",
+         {"bigliettoPORTA"},
+         {"bigliettoPORTA"},
+         "Note",
+         false,
+         0},
         {"ufficioG", "z", {"chiave"}, "chiave", "z", {}, {}, "", true, 1},
         {"ufficioG", "z", {"chiave"}, "Q3", "Q3SEL", {}, {"Q3"}, "Picture piece", true, 0},
-        {"ufficioG", "z", {"chiave"}, "seqPiano", "POPUP", {"seqPiano"}, {"seqPiano"}, "Note", false, 0},
+        {"ufficioG",
+         "z",
+         {"chiave"},
+         "seqPiano",
+         "POPUP",
+         {"seqPiano"},
+         {"seqPiano"},
+         "Note",
+         false,
+         0},
         {"ufficioG", "z", {"bigliettoPORTA"}, "chiave", "z", {}, {}, "", true, 1},
         {"ufficioG", "z", {"bigliettoPORTA"}, "bigliettoPORTA", "z", {}, {}, "", true, 1},
         {"ufficioG", "POPUP", {}, "Q3", "z", {}, {}, "", true, 1},
-        {"salaMusica", "z", {}, "mandrake", "POPUP", {"mandrake"}, {"mandrake"}, "Mandrake", false, 0},
-        {"cantinaSecret", "z", {}, "mandrake", "mandrakeSEL", {}, {"mandrake"}, "Mandrake", true, 0},
+        {"salaMusica",
+         "z",
+         {},
+         "mandrake",
+         "POPUP",
+         {"mandrake"},
+         {"mandrake"},
+         "Mandrake",
+         false,
+         0},
+        {"cantinaSecret",
+         "z",
+         {},
+         "mandrake",
+         "mandrakeSEL",
+         {},
+         {"mandrake"},
+         "Mandrake",
+         true,
+         0},
         {"camera", "z", {}, "mandrake", "mandrakeSEL", {}, {"mandrake"}, "Mandrake", true, 0},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.room) + ": " + r.before + " + earlier presses, then " + r.pressed);
+        SCOPED_TRACE(std::string(r.room) + ": " + r.before + " + earlier presses, then " +
+                     r.pressed);
         engine().attributes().set("pointerDraw", true);
         enter({"chiave", "Q3", "bigliettoPORTA", "seqPiano", "mandrake"}, r.room);
         engine().attributes().set("SELEZ", r.before);
@@ -152,7 +196,8 @@ TEST_F(InventorySlots, SelectionTable) {
             EXPECT_EQ(text, r.caption);
             EXPECT_DOUBLE_EQ(opacity, 0.995) << "written by this press (drawn twice since)";
         } else {
-            EXPECT_TRUE(text.empty() || opacity < 0.995) << "no caption when the selection is cleared";
+            EXPECT_TRUE(text.empty() || opacity < 0.995)
+                << "no caption when the selection is cleared";
         }
         EXPECT_EQ(attr("pointerDraw").boolean(), r.pointerDraw);
         EXPECT_EQ(textBoxStops() - stopsBefore, r.stops);
@@ -185,7 +230,8 @@ TEST_F(InventorySlots, FrameIsAWhiteRoundedOutlineOnTheSelectedSlotOnly) {
         std::vector<std::pair<const plat::ShapeItem*, int>> out;
         for (const auto& item : displayList().items)
             if (const auto* s = std::get_if<plat::ShapeItem>(&item.what))
-                if (s->shape == plat::Shape::RoundRect && !s->filled) out.push_back({s, item.drawer.actorType});
+                if (s->shape == plat::Shape::RoundRect && !s->filled)
+                    out.push_back({s, item.drawer.actorType});
         return out;
     };
     advanceFrames(1);

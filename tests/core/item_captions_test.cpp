@@ -7,7 +7,7 @@
 namespace {
 
 class ItemCaption : public InventoryFixture {
-protected:
+  protected:
     void write(const std::string& txt) {
         scene()->setAttribute("invB", "TXT", txt);
         sendInvB("write");
@@ -72,14 +72,22 @@ TEST_F(ItemCaption, KeyToRowByEpisode) {
         const char* shown;
     };
     const Case cases[] = {
-        {"tollard", "bigliettoPORTA", "Note"},     {"tollard", "chiave", "Key"},
-        {"tollard", "coltelloCucina", "Kitchen knife"}, {"tollard", "scarared", "Red beetle"},
-        {"tollard", "mandrake", "Mandrake"},       {"tollard", "med2", "Ornament"},
-        {"tollard", "medCAM2", "Half medallion"},  {"tollard", "occhioAlce", "Glass eye"},
-        {"tollard", "Q4", "Picture piece"},        {"tollard", "soldatino2", "Toy soldier"},
-        {"tollard", "piedePorco", "Crowbar"},      {"tollard", "mazzoCarte", "Deck of cards"},
-        {"tollard", "cervello", "cervello"},       {"tollard", "chiavelab", "chiavelab"},
-        {"amorquel", "mandrake", "amorquel mandrake"}, {"pellovin", "chiave", "pellovin key"},
+        {"tollard", "bigliettoPORTA", "Note"},
+        {"tollard", "chiave", "Key"},
+        {"tollard", "coltelloCucina", "Kitchen knife"},
+        {"tollard", "scarared", "Red beetle"},
+        {"tollard", "mandrake", "Mandrake"},
+        {"tollard", "med2", "Ornament"},
+        {"tollard", "medCAM2", "Half medallion"},
+        {"tollard", "occhioAlce", "Glass eye"},
+        {"tollard", "Q4", "Picture piece"},
+        {"tollard", "soldatino2", "Toy soldier"},
+        {"tollard", "piedePorco", "Crowbar"},
+        {"tollard", "mazzoCarte", "Deck of cards"},
+        {"tollard", "cervello", "cervello"},
+        {"tollard", "chiavelab", "chiavelab"},
+        {"amorquel", "mandrake", "amorquel mandrake"},
+        {"pellovin", "chiave", "pellovin key"},
         {"pellovin", "Q1", "Q1"},
     };
     int id = kRoom;

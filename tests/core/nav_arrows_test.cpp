@@ -28,37 +28,58 @@ struct Row {
 // The tables as the game gives them, sibling episodes' rows included.
 const std::vector<Row>& allRows() {
     static const std::vector<Row> rows = {
-        {kDX, "st1", 57, {}, true},           {kDX, "st3", 51, {}, true},
-        {kDX, "camera", 50, {}, true},        {kDX, "seq", 21, {}, true},
-        {kDX, "circuit", 58, {}, true},       {kDX, "out", 69, 0.2, true},
-        {kDX, "stanza", 70, 0.2, true},       {kDX, "startRoom", 77, {}, true},
-        {kDX, "corridoio", 76, {}, true},     {kDX, "pianoforteRoom", 75, {}, true},
-        {kDX, "CBlab", 74, {}, true},         {kDX, "STARTtollard", 89, {}, true},
-        {kDX, "puzzleScrivania", 85, {}, true}, {kDX, "Piano", 90, {}, true},
+        {kDX, "st1", 57, {}, true},
+        {kDX, "st3", 51, {}, true},
+        {kDX, "camera", 50, {}, true},
+        {kDX, "seq", 21, {}, true},
+        {kDX, "circuit", 58, {}, true},
+        {kDX, "out", 69, 0.2, true},
+        {kDX, "stanza", 70, 0.2, true},
+        {kDX, "startRoom", 77, {}, true},
+        {kDX, "corridoio", 76, {}, true},
+        {kDX, "pianoforteRoom", 75, {}, true},
+        {kDX, "CBlab", 74, {}, true},
+        {kDX, "STARTtollard", 89, {}, true},
+        {kDX, "puzzleScrivania", 85, {}, true},
+        {kDX, "Piano", 90, {}, true},
         {kDX, "puzzleCORR2", 89, {}, true},
 
-        {kSX, "st3", 50, {}, true},           {kSX, "st2", 57, {}, true},
-        {kSX, "lab", 51, {}, true},           {kSX, "armadioZoom", 57, {}, true},
-        {kSX, "switch", 50, {}, true},        {kSX, "cassRuth", 50, {}, true},
-        {kSX, "startRoom", 74, {}, true},     {kSX, "antiCantina", 76, {}, true},
-        {kSX, "corridoio", 75, {}, true},     {kSX, "girello", 75, {}, true},
-        {kSX, "orologioRoom", 77, {}, true},  {kSX, "corridoio2", 102, {}, true},
-        {kSX, "ufficioG", 102, {}, true},     {kSX, "camino", 90, {}, true},
-        {kSX, "cantinaSecret", 90, {}, true}, {kSX, "stanzaTollard", 93, {}, true},
-        {kSX, "stanzaOmicidio1", 102, {}, true}, {kSX, "specchioPUZZLE", 98, {}, true},
+        {kSX, "st3", 50, {}, true},
+        {kSX, "st2", 57, {}, true},
+        {kSX, "lab", 51, {}, true},
+        {kSX, "armadioZoom", 57, {}, true},
+        {kSX, "switch", 50, {}, true},
+        {kSX, "cassRuth", 50, {}, true},
+        {kSX, "startRoom", 74, {}, true},
+        {kSX, "antiCantina", 76, {}, true},
+        {kSX, "corridoio", 75, {}, true},
+        {kSX, "girello", 75, {}, true},
+        {kSX, "orologioRoom", 77, {}, true},
+        {kSX, "corridoio2", 102, {}, true},
+        {kSX, "ufficioG", 102, {}, true},
+        {kSX, "camino", 90, {}, true},
+        {kSX, "cantinaSecret", 90, {}, true},
+        {kSX, "stanzaTollard", 93, {}, true},
+        {kSX, "stanzaOmicidio1", 102, {}, true},
+        {kSX, "specchioPUZZLE", 98, {}, true},
 
-        {kBACK, "cassettoScriva", 57, {}, false}, {kBACK, "seqLetto", 21, {}, false},
-        {kBACK, "ruth", 21, {}, false},           {kBACK, "lingue", 10, {}, false},
-        {kBACK, "creditR", 10, {}, false},        {kBACK, "salaCamino", 74, {}, true},
-        {kBACK, "puzzleArDei", 85, {}, false},    {kBACK, "piatti", 93, {}, false},
-        {kBACK, "salaMusica", 89, {}, true},      {kBACK, "cucinaSCENE", 89, {}, true},
+        {kBACK, "cassettoScriva", 57, {}, false},
+        {kBACK, "seqLetto", 21, {}, false},
+        {kBACK, "ruth", 21, {}, false},
+        {kBACK, "lingue", 10, {}, false},
+        {kBACK, "creditR", 10, {}, false},
+        {kBACK, "salaCamino", 74, {}, true},
+        {kBACK, "puzzleArDei", 85, {}, false},
+        {kBACK, "piatti", 93, {}, false},
+        {kBACK, "salaMusica", 89, {}, true},
+        {kBACK, "cucinaSCENE", 89, {}, true},
         {kBACK, "jokeRoom", 95, {}, false},
     };
     return rows;
 }
 
 class NavArrows : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         loadResources();
@@ -67,10 +88,13 @@ protected:
     }
 
     // A scene of that name holding one arrow of each listed type, placed at (x, y).
-    void enterScene(const std::string& name, const std::vector<int>& arrows, double x = 300, double y = 200) {
+    void enterScene(const std::string& name, const std::vector<int>& arrows, double x = 300,
+                    double y = 200) {
         Json actors = Json::array();
-        for (int type : arrows) actors.push_back({{"type", type}, {"x", x}, {"y", y}, {"group", 5}});
-        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})}, {"actors", actors}};
+        for (int type : arrows)
+            actors.push_back({{"type", type}, {"x", x}, {"y", y}, {"group", 5}});
+        Json scene = {{"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})},
+                      {"actors", actors}};
         const int id = nextId++;
         addScene(id, name, scene.dump());
         goTo(id);
@@ -86,7 +110,8 @@ protected:
         return all.empty() ? nullptr : all.front();
     }
     std::optional<int> requestedTarget() const {
-        return engine_->switchState().active ? std::optional<int>(engine_->switchState().targetId) : std::nullopt;
+        return engine_->switchState().active ? std::optional<int>(engine_->switchState().targetId)
+                                             : std::nullopt;
     }
 
     int nextId = 300;
@@ -126,11 +151,13 @@ TEST_F(NavArrows, OnlyPopupHoldsPressesOffAndOpacityDoesNot) {
         const char* scene;
         int target;
     };
-    for (const Case& c : {Case{kDX, "STARTtollard", 89}, Case{kSX, "corridoio2", 102}, Case{kBACK, "salaMusica", 89}}) {
+    for (const Case& c : {Case{kDX, "STARTtollard", 89}, Case{kSX, "corridoio2", 102},
+                          Case{kBACK, "salaMusica", 89}}) {
         ensureScene(c.target);
         for (const char* sel : {"z", "chiaveSEL", "TEXT", "POPUP"}) {
             for (double opacity : {1.0, 0.1, 0.0}) {
-                SCOPED_TRACE(std::string(c.scene) + " " + sel + " opacity " + std::to_string(opacity));
+                SCOPED_TRACE(std::string(c.scene) + " " + sel + " opacity " +
+                             std::to_string(opacity));
                 enterScene(c.scene, {c.arrow});
                 engine().attributes().set("SELEZ", sel);
                 first(c.arrow)->setOpacity(opacity);
@@ -173,9 +200,11 @@ TEST_F(NavArrowsInTheHouse, SiblingRowsNeverMatchInThisEpisode) {
     for (const Row& r : allRows()) {
         auto id = engine().sceneId(r.scene);
         if (!id) {
-            EXPECT_FALSE(engine().sceneName(r.target)) << r.scene << " leads to " << r.target << ", a sibling's scene";
+            EXPECT_FALSE(engine().sceneName(r.target))
+                << r.scene << " leads to " << r.target << ", a sibling's scene";
         } else {
-            EXPECT_TRUE(engine().sceneName(r.target)) << r.scene << " is ours; so must " << r.target << " be";
+            EXPECT_TRUE(engine().sceneName(r.target))
+                << r.scene << " is ours; so must " << r.target << " be";
         }
     }
 }
@@ -186,12 +215,13 @@ TEST_F(NavArrowsInTheHouse, PlacedArrowsStandWhereTheyPlay) {
         int arrow;
         double x, y;
     };
-    for (const Placed& p : {Placed{102, kDX, 740, 55}, Placed{103, kDX, 740, 55}, Placed{86, kDX, 740, 55},
-                            Placed{96, kDX, 740, 55}, Placed{85, kSX, 0, 55}, Placed{88, kSX, 0, 55},
-                            Placed{89, kSX, 0, 55}, Placed{92, kSX, 0, 55}, Placed{95, kSX, 0, 55},
-                            Placed{98, kSX, 0, 55}, Placed{99, kSX, 0, 55}, Placed{87, kBACK, 262, 366},
-                            Placed{90, kBACK, 268, 370}, Placed{93, kBACK, 271, 370}, Placed{94, kBACK, 259, 361},
-                            Placed{104, kBACK, 257, 359}}) {
+    for (const Placed& p :
+         {Placed{102, kDX, 740, 55}, Placed{103, kDX, 740, 55}, Placed{86, kDX, 740, 55},
+          Placed{96, kDX, 740, 55}, Placed{85, kSX, 0, 55}, Placed{88, kSX, 0, 55},
+          Placed{89, kSX, 0, 55}, Placed{92, kSX, 0, 55}, Placed{95, kSX, 0, 55},
+          Placed{98, kSX, 0, 55}, Placed{99, kSX, 0, 55}, Placed{87, kBACK, 262, 366},
+          Placed{90, kBACK, 268, 370}, Placed{93, kBACK, 271, 370}, Placed{94, kBACK, 259, 361},
+          Placed{104, kBACK, 257, 359}}) {
         SCOPED_TRACE(p.room);
         enter(p.room);
         ASSERT_EQ(actors(p.arrow).size(), 1u);

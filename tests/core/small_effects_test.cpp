@@ -24,29 +24,45 @@ constexpr int kRightArrow = 70;
 Json sprite(int id, const std::vector<std::string>& names, int w, int h) {
     Json anims = Json::array();
     for (size_t i = 0; i < names.size(); ++i)
-        anims.push_back({{"id", i}, {"name", names[i]}, {"label", names[i]}, {"frames", 1}, {"width", w}, {"height", h}, {"duration", 100}});
+        anims.push_back({{"id", i},
+                         {"name", names[i]},
+                         {"label", names[i]},
+                         {"frames", 1},
+                         {"width", w},
+                         {"height", h},
+                         {"duration", 100}});
     return {{"id", id}, {"kind", "piece"}, {"animations", anims}};
 }
 
 // A placed actor, with chooseANIMB showing `anim` when one is given.
 Json placed(int type, double x, double y, const char* anim = nullptr) {
     Json a = {{"type", type}, {"x", x}, {"y", y}};
-    if (anim) a["behaviours"] = Json::array({Json{{"name", "chooseANIMB"}, {"values", {{"anim", anim}}}}});
+    if (anim)
+        a["behaviours"] =
+            Json::array({Json{{"name", "chooseANIMB"}, {"values", {{"anim", anim}}}}});
     return a;
 }
 
 // A placed actor carrying one behaviour with these values.
 Json with(int type, double x, double y, const char* behaviour, const Json& values) {
-    return {{"type", type}, {"x", x}, {"y", y}, {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
+    return {{"type", type},
+            {"x", x},
+            {"y", y},
+            {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
 }
 
 class SmallEffects : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Json res = Json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
-        auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w, int h, bool dynamic) {
-            Json t = {{"id", id}, {"name", name}, {"sprite", id + 1}, {"group", -1}, {"behaviours", Json::array()}};
+        auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w,
+                        int h, bool dynamic) {
+            Json t = {{"id", id},
+                      {"name", name},
+                      {"sprite", id + 1},
+                      {"group", -1},
+                      {"behaviours", Json::array()}};
             if (dynamic) t["physics"] = {{"body", "dynamic"}};
             res["actorTypes"].push_back(t);
             res["sprites"].push_back(sprite(id + 1, anims, w, h));
@@ -63,17 +79,19 @@ protected:
         ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
         core::registerNavigation(engine().scripts());
         auto log = bar;
-        engine().scripts().addBehaviour("invB", [log] { return std::make_unique<InvBStandIn>(log); });
+        engine().scripts().addBehaviour("invB",
+                                        [log] { return std::make_unique<InvBStandIn>(log); });
         engine().attributes().set("SELEZ", "POPUP");
         engine().attributes().set("pointerDraw", false);
     }
 
     // A scene of that name with the bar stand-in and these actors.
     void enterScene(const std::string& name, const Json& actors) {
-        Json scene = {{"gravity", Json::array({0, 0})},
-                      {"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})},
-                      {"behaviours", Json::array({Json{{"name", "invB"}, {"values", Json::object()}}})},
-                      {"actors", actors}};
+        Json scene = {
+            {"gravity", Json::array({0, 0})},
+            {"layers", Json::array({Json{{"id", 0}, {"name", "actors"}}})},
+            {"behaviours", Json::array({Json{{"name", "invB"}, {"values", Json::object()}}})},
+            {"actors", actors}};
         const int id = nextId++;
         addScene(id, name, scene.dump());
         goTo(id);
@@ -89,7 +107,9 @@ protected:
         for (eng::Actor* a : actors(kFace)) out.push_back(a->animation());
         return out;
     }
-    eng::Value turnAttr(const char* name) const { return first(kTurn)->getAttribute("ActorEvents_373", name); }
+    eng::Value turnAttr(const char* name) const {
+        return first(kTurn)->getAttribute("ActorEvents_373", name);
+    }
 
     std::shared_ptr<BarLog> bar = std::make_shared<BarLog>();
     int nextId = 500;
@@ -102,7 +122,8 @@ protected:
 Json pictureCloseUp() {
     return Json::array({placed(kFace, 50, 40, "1"), placed(kFace, 300, 40, "3"),
                         placed(kFace, 550, 40, "x"), placed(kTurn, 600, 400),
-                        placed(kClose, 700, 400), Json{{"type", kRightArrow}, {"x", 756}, {"y", 68}, {"group", 5}}});
+                        placed(kClose, 700, 400),
+                        Json{{"type", kRightArrow}, {"x", 756}, {"y", 68}, {"group", 5}}});
 }
 
 TEST_F(SmallEffects, TurnOverChangesEveryFaceTogether) {
@@ -121,11 +142,13 @@ TEST_F(SmallEffects, TurnOverChangesEveryFaceTogether) {
     }
     EXPECT_EQ(faces(), (std::vector<std::string>{"1", "3", "x"}));
     advanceMs(150);  // 300 ms after the press
-    EXPECT_EQ(faces(), (std::vector<std::string>{"2", "4", "x"})) << "a face that is no number keeps its look";
+    EXPECT_EQ(faces(), (std::vector<std::string>{"2", "4", "x"}))
+        << "a face that is no number keeps its look";
     EXPECT_FALSE(turnAttr("front").boolean());
     EXPECT_TRUE(turnAttr("abi").boolean()) << "ready as the pictures start to widen";
     advanceMs(320);
-    for (eng::Actor* f : actors(kFace)) EXPECT_EQ(std::make_pair(f->scaleX(), f->scaleY()), std::make_pair(1.0, 1.0));
+    for (eng::Actor* f : actors(kFace))
+        EXPECT_EQ(std::make_pair(f->scaleX(), f->scaleY()), std::make_pair(1.0, 1.0));
 
     // And back to the front faces.
     ASSERT_TRUE(pressActor(kTurn));
@@ -238,7 +261,7 @@ TEST_F(SmallEffects, CloseButtonInUscitaServesOnlyTheExitPictures) {
 // ---------------------------------------------------------------- blood spurt
 
 class BloodSpurt : public SmallEffects {
-protected:
+  protected:
     static constexpr double kX = 400, kY = 200;
 
     void enterSpurt(const Json& values = Json::object()) {
@@ -246,7 +269,8 @@ protected:
     }
     eng::Actor* source() const { return first(kCrate); }
     std::map<int, size_t> drops() const {
-        return {{kDropLarge, actors(kDropLarge).size()}, {kDropSmall, actors(kDropSmall).size()},
+        return {{kDropLarge, actors(kDropLarge).size()},
+                {kDropSmall, actors(kDropSmall).size()},
                 {kDropMedium, actors(kDropMedium).size()}};
     }
     size_t dropCount() const {
@@ -338,9 +362,18 @@ TEST_F(BloodSpurt, DisabledTicksThrowNothingButGoStillBursts) {
 // ---------------------------------------------------------------- animation chooser
 
 TEST_F(SmallEffects, ChooserSetsTheAnimationAtCreation) {
-    Json noValue = {{"type", 21}, {"x", 0}, {"y", 0}, {"behaviours", Json::array({Json{{"name", "chooseANIMB"}, {"values", Json::object()}}})}};
-    Json number = {{"type", kFace}, {"x", 0}, {"y", 0}, {"behaviours", Json::array({Json{{"name", "chooseANIMB"}, {"values", {{"anim", 4}}}}})}};
-    enterScene("chooser", Json::array({placed(21, 0, 0, "4a"), placed(21, 200, 0, "nothing"), noValue, number}));
+    Json noValue = {
+        {"type", 21},
+        {"x", 0},
+        {"y", 0},
+        {"behaviours", Json::array({Json{{"name", "chooseANIMB"}, {"values", Json::object()}}})}};
+    Json number = {
+        {"type", kFace},
+        {"x", 0},
+        {"y", 0},
+        {"behaviours", Json::array({Json{{"name", "chooseANIMB"}, {"values", {{"anim", 4}}}}})}};
+    enterScene("chooser", Json::array({placed(21, 0, 0, "4a"), placed(21, 200, 0, "nothing"),
+                                       noValue, number}));
     auto doors = actors(21);
     ASSERT_EQ(doors.size(), 3u);
     EXPECT_EQ(doors[0]->animation(), "4a");
@@ -352,14 +385,17 @@ TEST_F(SmallEffects, ChooserSetsTheAnimationAtCreation) {
 // ---------------------------------------------------------------- drag and drop
 
 class DragDrop : public SmallEffects {
-protected:
+  protected:
     void enterCrates(const Json& values = Json::object(), int count = 1) {
         Json a = Json::array();
-        for (int i = 0; i < count; ++i) a.push_back(with(kCrate, 100 + 20 * i, 100 + 10 * i, "DragandDrop", values));
+        for (int i = 0; i < count; ++i)
+            a.push_back(with(kCrate, 100 + 20 * i, 100 + 10 * i, "DragandDrop", values));
         enterScene("drag", a);
     }
     eng::Actor* crate(int n = 0) const { return actors(kCrate).at(size_t(n)); }
-    eng::Value get(const char* name, int n = 0) const { return crate(n)->getAttribute("DragandDrop", name); }
+    eng::Value get(const char* name, int n = 0) const {
+        return crate(n)->getAttribute("DragandDrop", name);
+    }
     std::pair<double, double> at(int n = 0) const { return {crate(n)->x(), crate(n)->y()}; }
 };
 

@@ -15,7 +15,7 @@ const int kItems[] = {448, 450, 452, 446};
 const double kItemYs[] = {52, 99, 146, 193};
 
 class OptionsDropDown : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         core::registerScripts(engine().scripts());
@@ -127,7 +127,8 @@ TEST_F(OptionsDropDown, OpenDrawsTheBlackBoxThenItemsAndButtonOverIt) {
         return out;
     };
     advanceFrames(1);
-    for (const auto& item : fromButton()) EXPECT_FALSE(std::holds_alternative<plat::ShapeItem>(item.what));
+    for (const auto& item : fromButton())
+        EXPECT_FALSE(std::holds_alternative<plat::ShapeItem>(item.what));
     clickActor(kButton);
     auto drawn = fromButton();
     // The button's own picture, then its drawing: the box, four items, the button again.

@@ -184,7 +184,6 @@ class MachinesFixture : public EngineFixture {
     // The live actor placed with this placement id.
     eng::Actor* placed(const std::string& id) const { return scene()->placed(id).get(); }
 
-
     // Runs frames until the scene is `id` or `ms` have passed.
     bool reachesScene(int id, double ms) {
         for (double waited = 0; waited <= ms; waited += 1000.0 / 65) {

@@ -210,7 +210,8 @@ TEST_F(AppRun, TheSameScriptPlaysTheSameWayEveryTime) {
     std::string dumps[2];
     for (std::string& d : dumps) {
         std::filesystem::remove_all(file("data"));
-        ASSERT_EQ(run("--script '" + script + "' --dump '" + file("d.jsonl") + "'"), 0) << read("err.txt");
+        ASSERT_EQ(run("--script '" + script + "' --dump '" + file("d.jsonl") + "'"), 0)
+            << read("err.txt");
         d = read("d.jsonl");
     }
     EXPECT_FALSE(dumps[0].empty());
@@ -220,9 +221,8 @@ TEST_F(AppRun, TheSameScriptPlaysTheSameWayEveryTime) {
 TEST_F(AppRun, HelpNamesEveryOption) {
     ASSERT_EQ(run("--help"), 0);
     std::string help = read("out.txt");
-    for (const char* opt :
-         {"--headless", "--screenshot", "--after", "--data-dir", "--lang", "--script", "--dump",
-          "--seed"})
+    for (const char* opt : {"--headless", "--screenshot", "--after", "--data-dir", "--lang",
+                            "--script", "--dump", "--seed"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;
 }
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/headless/headless_platform.h"
 #include "platform/png.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_renderer.h"
-#include "platform/headless/headless_platform.h"
 #include "tests/support/game_fixture.h"
 
 namespace {

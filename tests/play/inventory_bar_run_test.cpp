@@ -18,17 +18,19 @@ namespace {
 using Json = nlohmann::json;
 
 class InventoryBarRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* bin = std::getenv("SWINGMERE_BIN");
         if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        const std::string script = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/inventory_bar.script";
+        const std::string script =
+            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/inventory_bar.script";
         const std::string dump = dir_.path() + "/dump.jsonl";
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) + "' --headless --script '" +
-                          script + "' --dump '" + dump + "' --data-dir '" + dir_.path() + "/data' 2>'" +
-                          dir_.path() + "/err.txt'";
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
+                          "' --headless --script '" + script + "' --dump '" + dump +
+                          "' --data-dir '" + dir_.path() + "/data' 2>'" + dir_.path() + "/err.txt'";
         int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run failed; see " << dir_.path();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the run failed; see " << dir_.path();
         std::ifstream in(dump);
         for (std::string line; std::getline(in, line);)
             if (!line.empty()) lines_.push_back(Json::parse(line));
@@ -47,7 +49,9 @@ protected:
         for (const auto& [anim, x] : slots(line)) out.push_back(x);
         return out;
     }
-    static std::vector<int> sounds(const Json& line) { return line["sounds"].get<std::vector<int>>(); }
+    static std::vector<int> sounds(const Json& line) {
+        return line["sounds"].get<std::vector<int>>();
+    }
     static bool has(const Json& line, int type) {
         for (const Json& a : line["actors"])
             if (a["type"] == type) return true;

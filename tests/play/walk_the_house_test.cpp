@@ -28,15 +28,17 @@ std::string readFile(const std::string& path) {
 
 // The binary plays the walk once for every test of the suite.
 class WalkTheHouse : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         const char* bin = std::getenv("SWINGMERE_BIN");
         if (!bin || !*bin) return;
         dir = new testing_support::TempDir;
-        const std::string script = std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/walk_the_house.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) + "' --headless --script '" +
-                                script + "' --dump '" + path("dump.jsonl") + "' --data-dir '" + path("data") +
-                                "' 2>'" + path("err.txt") + "'";
+        const std::string script =
+            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/walk_the_house.script";
+        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
+                                "' --headless --script '" + script + "' --dump '" +
+                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
+                                path("err.txt") + "'";
         const int status = std::system(cmd.c_str());
         exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::istringstream lines(readFile(path("dump.jsonl")));
@@ -70,7 +72,9 @@ protected:
             if (a["x"] == x && a["y"] == y) return a["animation"];
         return "(no door)";
     }
-    static std::vector<int> sounds(const Json& line) { return line["sounds"].get<std::vector<int>>(); }
+    static std::vector<int> sounds(const Json& line) {
+        return line["sounds"].get<std::vector<int>>();
+    }
 
     static inline testing_support::TempDir* dir = nullptr;
     static inline int exitCode = -1;
@@ -80,13 +84,15 @@ protected:
 constexpr double kDoorY = 18, kOfficeDoorX = 50, kMurderDoorX = 536;
 
 TEST_F(WalkTheHouse, ShowsEachSceneInTurn) {
-    const std::vector<std::string> expected = {"STARTtollard", "STARTtollard", "ufficioG",    "STARTtollard",
-                                               "corridoio2",   "corridoio2",   "STARTtollard"};
+    const std::vector<std::string> expected = {"STARTtollard", "STARTtollard", "ufficioG",
+                                               "STARTtollard", "corridoio2",   "corridoio2",
+                                               "STARTtollard"};
     std::vector<std::string> got;
     for (const Json& d : dumps) got.push_back(d["scene"]["name"]);
     EXPECT_EQ(got, expected);
     // Each room is saved as the one to continue from.
-    for (const Json& d : dumps) EXPECT_EQ(d["attributes"]["LOCtollard"], d["scene"]["name"]) << d["time_ms"];
+    for (const Json& d : dumps)
+        EXPECT_EQ(d["attributes"]["LOCtollard"], d["scene"]["name"]) << d["time_ms"];
 }
 
 TEST_F(WalkTheHouse, OfficeDoorOpensOnOnePressAndIsPassedByTheNext) {
@@ -135,7 +141,8 @@ TEST_F(WalkTheHouse, HiddenKeyTakenInTheCorridorStaysInTheBar) {
     // The caption names the item by its row of the English object-name file.
     auto row = core::captionRow("tollard", "chiaveNasc");
     ASSERT_TRUE(row.has_value());
-    const std::string names = readFile(std::string(SWINGMERE_ASSET_ROOT) + "/assets/data/ENobjtollard.txt");
+    const std::string names =
+        readFile(std::string(SWINGMERE_ASSET_ROOT) + "/assets/data/ENobjtollard.txt");
     EXPECT_EQ(eng::row(eng::normaliseLineEnds(names), *row), "Key");
 }
 

@@ -49,7 +49,9 @@ Rect freeSpot(const BackgroundSpec& bg, double w, double h) {
     for (double y = 8; y + h <= 380; y += 4)
         for (double x = 8; x + w <= bg.width - 8; x += 4) {
             Rect r{x + gap.x, y + gap.y, w + gap.w, h + gap.h};
-            if (std::any_of(taken.begin(), taken.end(), [&](const Rect& t) { return overlaps(r, t); })) continue;
+            if (std::any_of(taken.begin(), taken.end(),
+                            [&](const Rect& t) { return overlaps(r, t); }))
+                continue;
             double cost = std::abs(x + w / 2 - bg.width / 2.0) + 3 * (y - 8);
             if (bestCost < 0 || cost < bestCost) {
                 bestCost = cost;
@@ -66,9 +68,10 @@ void namePlaque(Canvas& c, const BackgroundSpec& bg, const std::string& name, Te
     const double w = std::clamp(text.lineWidth(u, 28) + 44.0, 150.0, 320.0);
     Rect plaque = freeSpot(bg, w, 44);
     c.fillShape(plaque, 10, false, Rgba{20, 16, 12, 200});
-    c.fillShape(Rect{plaque.x + 3, plaque.y + 3, plaque.w - 6, plaque.h - 6}, 8, false, Rgba{236, 222, 190, 40});
-    text.drawFitted(c, Rect{plaque.x + 10, plaque.y + 4, plaque.w - 20, plaque.h - 8}, name, Rgba{245, 236, 214, 255},
-                    28, readable(text));
+    c.fillShape(Rect{plaque.x + 3, plaque.y + 3, plaque.w - 6, plaque.h - 6}, 8, false,
+                Rgba{236, 222, 190, 40});
+    text.drawFitted(c, Rect{plaque.x + 10, plaque.y + 4, plaque.w - 20, plaque.h - 8}, name,
+                    Rgba{245, 236, 214, 255}, 28, readable(text));
 }
 
 void wallWriting(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
@@ -77,8 +80,8 @@ void wallWriting(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
     Rect box = bg.noteBox ? *bg.noteBox : Rect{200, 150, 400, 60};
     c.fillShape(box, 6, false, Rgba{28, 34, 30, 235});
     c.fillShape(Rect{box.x + 3, box.y + 3, box.w - 6, box.h - 6}, 4, false, Rgba{44, 54, 48, 255});
-    text.drawFitted(c, Rect{box.x + 8, box.y + 5, box.w - 16, box.h - 10}, notes, Rgba{236, 236, 226, 255}, 26,
-                    readable(text));
+    text.drawFitted(c, Rect{box.x + 8, box.y + 5, box.w - 16, box.h - 10}, notes,
+                    Rgba{236, 236, 226, 255}, 26, readable(text));
 }
 
 void hotspotMarks(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
@@ -87,8 +90,8 @@ void hotspotMarks(Canvas& c, const BackgroundSpec& bg, TextPainter& text) {
         c.fillShape(m.box, 8, false, Rgba{18, 14, 10, 230});
         c.fillShape(Rect{m.box.x + 3, m.box.y + 3, m.box.w - 6, m.box.h - 6}, 6, false, fill);
         Rgba ink = luminance(fill) > 0.55 ? Rgba{26, 20, 16, 255} : Rgba{245, 238, 220, 255};
-        text.drawFitted(c, Rect{m.box.x + 6, m.box.y + 4, m.box.w - 12, m.box.h - 8}, m.label, ink, 26,
-                        readable(text));
+        text.drawFitted(c, Rect{m.box.x + 6, m.box.y + 4, m.box.w - 12, m.box.h - 8}, m.label, ink,
+                        26, readable(text));
     }
 }
 
@@ -103,10 +106,12 @@ void paintRoom(Canvas& c, const BackgroundSpec& bg) {
         }
     c.fillRect(Rect{0, 228, double(c.width()), 7}, shade(wall, -0.3));
     c.fillRect(Rect{0, 235, double(c.width()), 2}, shade(wall, 0.2));
-    c.fillRect(Rect{0, kWallBottom, double(c.width()), kFloorTop - kWallBottom}, shade(wall, -0.55));
+    c.fillRect(Rect{0, kWallBottom, double(c.width()), kFloorTop - kWallBottom},
+               shade(wall, -0.55));
     const Rgba floor = Rgba{92, 64, 42, 255};
     for (int y = int(kFloorTop); y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, shade(floor, -0.25 + 0.2 * (y - kFloorTop) / 168));
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, shade(floor, -0.25 + 0.2 * (y - kFloorTop) / 168));
     // Floorboards: seams closer together towards the wall.
     double y = kFloorTop;
     for (int row = 0; y < c.height(); ++row) {
@@ -151,8 +156,10 @@ void paintVeins(Canvas& c, Rgba colour, std::uint64_t seed) {
 
 void paintStripes(Canvas& c, Rgba colour) {
     for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) c.set(x, y, (x / 40) % 2 ? shade(colour, 0.07) : shade(colour, -0.05));
-    for (int x = 40; x < c.width(); x += 80) c.line(x, 0, x, c.height(), 1, Rgba{196, 164, 90, 120});
+        for (int x = 0; x < c.width(); ++x)
+            c.set(x, y, (x / 40) % 2 ? shade(colour, 0.07) : shade(colour, -0.05));
+    for (int x = 40; x < c.width(); x += 80)
+        c.line(x, 0, x, c.height(), 1, Rgba{196, 164, 90, 120});
 }
 
 void paintBricks(Canvas& c, Rgba colour, std::uint64_t seed) {
@@ -161,7 +168,8 @@ void paintBricks(Canvas& c, Rgba colour, std::uint64_t seed) {
     for (int row = 0; row * 30 < c.height(); ++row)
         for (int col = -1; col * 60 < c.width(); ++col) {
             double x = col * 60 + (row % 2) * 30;
-            c.fillShape(Rect{x + 2, row * 30.0 + 2, 56, 26}, 3, false, shade(colour, rnd.range(-0.04, 0.1)));
+            c.fillShape(Rect{x + 2, row * 30.0 + 2, 56, 26}, 3, false,
+                        shade(colour, rnd.range(-0.04, 0.1)));
         }
 }
 
@@ -179,7 +187,8 @@ void paintFrame(Canvas& c, Rgba colour) {
     c.fill(colour);
     Rgba gold{176, 140, 70, 255};
     c.fillShape(Rect{18, 18, double(c.width()) - 36, double(c.height()) - 36}, 14, false, gold);
-    c.fillShape(Rect{30, 30, double(c.width()) - 60, double(c.height()) - 60}, 10, false, shade(gold, -0.45));
+    c.fillShape(Rect{30, 30, double(c.width()) - 60, double(c.height()) - 60}, 10, false,
+                shade(gold, -0.45));
     c.fillShape(Rect{36, 36, double(c.width()) - 72, double(c.height()) - 72}, 8, false, colour);
 }
 
@@ -187,14 +196,15 @@ void paintPiano(Canvas& c, Rgba colour, TextPainter& text) {
     c.fill(colour);
     c.fillShape(Rect{120, 150, 560, 260}, 14, false, Rgba{14, 10, 8, 255});
     c.fillShape(Rect{130, 160, 540, 100}, 10, false, shade(colour, 0.1));
-    text.drawFitted(c, Rect{140, 180, 520, 60}, "Piano", Rgba{214, 190, 130, 255}, 34, readable(text));
+    text.drawFitted(c, Rect{140, 180, 520, 60}, "Piano", Rgba{214, 190, 130, 255}, 34,
+                    readable(text));
     // The eight keys lie where the scene places the key shadows.
     const int xs[8] = {165, 223, 281, 339, 399, 458, 517, 575};
     for (int i = 0; i < 8; ++i) {
         c.fillShape(Rect{double(xs[i]), 279, 56, 110}, 4, false, Rgba{60, 56, 52, 255});
         c.fillShape(Rect{double(xs[i]) + 1, 280, 54, 108}, 3, false, Rgba{246, 242, 232, 255});
-        text.drawFitted(c, Rect{double(xs[i]) + 4, 352, 48, 30}, std::to_string(i + 1), Rgba{60, 50, 40, 255}, 22,
-                        readable(text));
+        text.drawFitted(c, Rect{double(xs[i]) + 4, 352, 48, 30}, std::to_string(i + 1),
+                        Rgba{60, 50, 40, 255}, 22, readable(text));
     }
     for (int i = 0; i < 7; ++i) {
         if (i == 2 || i == 6) continue;
@@ -208,8 +218,10 @@ void paintMask(Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             int edge = std::min({x, y, c.width() - 1 - x, c.height() - 1 - y});
-            if (y >= 385) c.set(x, y, Rgba{12, 10, 12, 225});
-            else if (edge < 4) c.set(x, y, Rgba{12, 10, 12, 170});
+            if (y >= 385)
+                c.set(x, y, Rgba{12, 10, 12, 225});
+            else if (edge < 4)
+                c.set(x, y, Rgba{12, 10, 12, 170});
         }
     c.fillRect(Rect{0, 385, double(c.width()), 2}, Rgba{150, 120, 70, 255});
 }
@@ -223,11 +235,12 @@ void paintVignette(Canvas& c, Rgba colour) {
         }
 }
 
-void fillPolygonRow(Canvas& c, double y0, double y1, double leftTop, double rightTop, double leftBottom,
-                    double rightBottom, Rgba colour) {
+void fillPolygonRow(Canvas& c, double y0, double y1, double leftTop, double rightTop,
+                    double leftBottom, double rightBottom, Rgba colour) {
     for (int y = int(y0); y < int(y1); ++y) {
         double t = (y - y0) / (y1 - y0);
-        double l = leftTop + (leftBottom - leftTop) * t, r = rightTop + (rightBottom - rightTop) * t;
+        double l = leftTop + (leftBottom - leftTop) * t,
+               r = rightTop + (rightBottom - rightTop) * t;
         c.fillRect(Rect{l, double(y), r - l, 1}, colour);
     }
 }
@@ -258,19 +271,29 @@ Canvas paintBackground(const BackgroundSpec& bg, TextPainter& text) {
     Canvas c(bg.width, bg.height);
     const std::uint64_t seed = std::uint64_t(bg.id);
     if (bg.style == "overlay") {
-        if (bg.pattern == "vignette") paintVignette(c, bg.colour);
-        else paintMask(c);
+        if (bg.pattern == "vignette")
+            paintVignette(c, bg.colour);
+        else
+            paintMask(c);
     } else if (bg.style == "exterior") {
         paintHouse(c, bg.colour);
     } else if (bg.style == "surface") {
-        if (bg.pattern == "planks") paintPlanks(c, bg.colour, seed);
-        else if (bg.pattern == "veins") paintVeins(c, bg.colour, seed);
-        else if (bg.pattern == "stripes") paintStripes(c, bg.colour);
-        else if (bg.pattern == "bricks") paintBricks(c, bg.colour, seed);
-        else if (bg.pattern == "felt") paintFelt(c, bg.colour);
-        else if (bg.pattern == "frame") paintFrame(c, bg.colour);
-        else if (bg.pattern == "piano") paintPiano(c, bg.colour, text);
-        else c.fill(bg.colour);
+        if (bg.pattern == "planks")
+            paintPlanks(c, bg.colour, seed);
+        else if (bg.pattern == "veins")
+            paintVeins(c, bg.colour, seed);
+        else if (bg.pattern == "stripes")
+            paintStripes(c, bg.colour);
+        else if (bg.pattern == "bricks")
+            paintBricks(c, bg.colour, seed);
+        else if (bg.pattern == "felt")
+            paintFelt(c, bg.colour);
+        else if (bg.pattern == "frame")
+            paintFrame(c, bg.colour);
+        else if (bg.pattern == "piano")
+            paintPiano(c, bg.colour, text);
+        else
+            c.fill(bg.colour);
     } else {
         paintRoom(c, bg);
     }
@@ -284,18 +307,20 @@ Canvas paintBackground(const BackgroundSpec& bg, TextPainter& text) {
 
 Canvas paintTileset(const TilesetSpec& tileset, TextPainter& text) {
     Canvas c(tileset.width, tileset.height);
-    const int cols = std::max(1, tileset.width / tileset.tile), rows = std::max(1, tileset.height / tileset.tile);
-    const Rgba palette[6] = {{92, 64, 42, 255}, {90, 75, 58, 255}, {74, 90, 72, 255},
+    const int cols = std::max(1, tileset.width / tileset.tile),
+              rows = std::max(1, tileset.height / tileset.tile);
+    const Rgba palette[6] = {{92, 64, 42, 255}, {90, 75, 58, 255},  {74, 90, 72, 255},
                              {63, 70, 96, 255}, {100, 52, 52, 255}, {110, 104, 80, 255}};
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < cols; ++k) {
             int index = r * cols + k;
-            Rect t{double(k * tileset.tile), double(r * tileset.tile), double(tileset.tile), double(tileset.tile)};
+            Rect t{double(k * tileset.tile), double(r * tileset.tile), double(tileset.tile),
+                   double(tileset.tile)};
             Rgba fill = shade(palette[index % 6], 0.1 * ((index / 6) % 3) - 0.1);
             c.fillRect(t, shade(fill, -0.4));
             c.fillRect(Rect{t.x + 1, t.y + 1, t.w - 2, t.h - 2}, fill);
-            text.drawFitted(c, Rect{t.x + 3, t.y + 3, t.w - 6, t.h - 6}, std::to_string(index), Rgba{240, 236, 226, 255},
-                            12);
+            text.drawFitted(c, Rect{t.x + 3, t.y + 3, t.w - 6, t.h - 6}, std::to_string(index),
+                            Rgba{240, 236, 226, 255}, 12);
         }
     return c;
 }

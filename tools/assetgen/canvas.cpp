@@ -6,7 +6,10 @@
 namespace assetgen {
 
 Canvas::Canvas(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), clipX1_(width_), clipY1_(height_),
+    : width_(std::max(1, width)),
+      height_(std::max(1, height)),
+      clipX1_(width_),
+      clipY1_(height_),
       pixels_(std::size_t(width_) * std::size_t(height_) * 4, 0) {}
 
 Rgba Canvas::at(int x, int y) const {
@@ -94,7 +97,8 @@ void Canvas::fillShape(const Rect& r, double radius, bool ellipse, Rgba c) {
     fillShape(r, radius, ellipse, [c](int, int) { return c; });
 }
 
-void Canvas::fillShape(const Rect& r, double radius, bool ellipse, const std::function<Rgba(int, int)>& colourAt) {
+void Canvas::fillShape(const Rect& r, double radius, bool ellipse,
+                       const std::function<Rgba(int, int)>& colourAt) {
     if (r.w <= 0 || r.h <= 0) return;
     double cx = r.x + r.w / 2, cy = r.y + r.h / 2;
     double hx = r.w / 2, hy = r.h / 2;
@@ -122,8 +126,10 @@ void Canvas::fillShape(const Rect& r, double radius, bool ellipse, const std::fu
 
 void Canvas::line(double x0, double y0, double x1, double y1, double width, Rgba c) {
     double half = width / 2;
-    int bx0 = int(std::floor(std::min(x0, x1) - half - 1)), by0 = int(std::floor(std::min(y0, y1) - half - 1));
-    int bx1 = int(std::ceil(std::max(x0, x1) + half + 1)), by1 = int(std::ceil(std::max(y0, y1) + half + 1));
+    int bx0 = int(std::floor(std::min(x0, x1) - half - 1)),
+        by0 = int(std::floor(std::min(y0, y1) - half - 1));
+    int bx1 = int(std::ceil(std::max(x0, x1) + half + 1)),
+        by1 = int(std::ceil(std::max(y0, y1) + half + 1));
     double dx = x1 - x0, dy = y1 - y0;
     double len2 = dx * dx + dy * dy;
     for (int y = by0; y <= by1; ++y) {

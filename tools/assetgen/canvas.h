@@ -13,7 +13,7 @@ struct Rect {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);  // fully transparent
 
     int width() const { return width_; }
@@ -40,13 +40,14 @@ public:
     void clearRect(const Rect& r);
     // Rounded rectangle with corner radius (or, with `ellipse`, the ellipse inscribed in r),
     // its colour chosen per pixel.
-    void fillShape(const Rect& r, double radius, bool ellipse, const std::function<Rgba(int, int)>& colourAt);
+    void fillShape(const Rect& r, double radius, bool ellipse,
+                   const std::function<Rgba(int, int)>& colourAt);
     void fillShape(const Rect& r, double radius, bool ellipse, Rgba c);
     void line(double x0, double y0, double x1, double y1, double width, Rgba c);
     // An 8-bit coverage bitmap (a glyph) in colour c with its top-left at (x, y).
     void blitCoverage(const std::uint8_t* cov, int w, int h, int pitch, int x, int y, Rgba c);
 
-private:
+  private:
     bool inClip(int x, int y) const;
     int width_, height_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_, clipY1_;

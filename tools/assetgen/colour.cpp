@@ -21,7 +21,8 @@ Rgba parseColour(const std::string& text, Rgba fallback) {
         v[i] = hexDigit(s[std::size_t(i)]);
         if (v[i] < 0) return fallback;
     }
-    return Rgba{std::uint8_t(v[0] * 16 + v[1]), std::uint8_t(v[2] * 16 + v[3]), std::uint8_t(v[4] * 16 + v[5]), 255};
+    return Rgba{std::uint8_t(v[0] * 16 + v[1]), std::uint8_t(v[2] * 16 + v[3]),
+                std::uint8_t(v[4] * 16 + v[5]), 255};
 }
 
 Rgba shade(Rgba c, double amount) {

@@ -18,9 +18,11 @@ std::filesystem::path locateFace(const std::string& fileName) {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().filename() == fileName) matches.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().filename() == fileName)
+            matches.push_back(it->path());
     }
-    if (matches.empty()) throw std::runtime_error("font file " + fileName + " not found under " + root.string());
+    if (matches.empty())
+        throw std::runtime_error("font file " + fileName + " not found under " + root.string());
     std::sort(matches.begin(), matches.end());
     found[fileName] = matches.front();
     return matches.front();

@@ -47,8 +47,10 @@ std::vector<char32_t> charactersOfLanguages(const std::vector<std::string>& lang
 }  // namespace
 
 TextPainter& Workbench::labels() {
-    if (!labels_) labels_ = std::make_unique<TextPainter>(
-        std::vector<std::string>{"DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "NanumGothic.ttf"});
+    if (!labels_)
+        labels_ = std::make_unique<TextPainter>(
+            std::vector<std::string>{"DejaVuSansCondensed-Bold.ttf", "DejaVuSans-Bold.ttf",
+                                     "DejaVuSans.ttf", "NanumGothic.ttf"});
     return *labels_;
 }
 
@@ -60,53 +62,62 @@ std::vector<Job> planGeneration(const ResourceFile& res, const std::filesystem::
                             BitmapFontFiles files = buildBitmapFont(f, texts);
                             const std::string base = kGraphics + "font-" + std::to_string(f.id);
                             return std::vector<OutputFile>{
-                                {base + ".fnt", std::vector<std::uint8_t>(files.descriptor.begin(), files.descriptor.end())},
+                                {base + ".fnt", std::vector<std::uint8_t>(files.descriptor.begin(),
+                                                                          files.descriptor.end())},
                                 {base + ".png", encodePng(files.image)}};
                         }});
     }
     for (const BackgroundSpec& b : res.backgrounds) {
         jobs.push_back({"background " + std::to_string(b.id), [b](Workbench& w) {
-                            return std::vector<OutputFile>{{kGraphics + "background-" + std::to_string(b.id) + "-0.png",
-                                                            encodePng(paintBackground(b, w.labels()))}};
+                            return std::vector<OutputFile>{
+                                {kGraphics + "background-" + std::to_string(b.id) + "-0.png",
+                                 encodePng(paintBackground(b, w.labels()))}};
                         }});
     }
     for (const SpriteSpec& s : res.sprites) {
         for (std::size_t i = 0; i < s.animations.size(); ++i) {
-            jobs.push_back({"sprite " + std::to_string(s.id) + " animation " + std::to_string(s.animations[i].id),
+            jobs.push_back({"sprite " + std::to_string(s.id) + " animation " +
+                                std::to_string(s.animations[i].id),
                             [s, i](Workbench& w) {
                                 const AnimationSpec& a = s.animations[i];
                                 return std::vector<OutputFile>{
-                                    {kGraphics + "sprite-" + std::to_string(s.id) + "-" + std::to_string(a.id) + ".png",
+                                    {kGraphics + "sprite-" + std::to_string(s.id) + "-" +
+                                         std::to_string(a.id) + ".png",
                                      encodePng(paintAnimation(s, a, int(i), w.labels()))}};
                             }});
         }
     }
     for (const HostPictureSpec& h : res.hostPictures) {
-        jobs.push_back({"host picture " + h.name, [h](Workbench& w) {
-                            return std::vector<OutputFile>{
-                                {kHost + h.name + ".png",
-                                 encodePng(paintAnimation(h.look, h.look.animations.front(), 0, w.labels()))}};
-                        }});
+        jobs.push_back(
+            {"host picture " + h.name, [h](Workbench& w) {
+                 return std::vector<OutputFile>{
+                     {kHost + h.name + ".png",
+                      encodePng(paintAnimation(h.look, h.look.animations.front(), 0, w.labels()))}};
+             }});
     }
     for (const TilesetSpec& t : res.tilesets) {
         jobs.push_back({"tileset " + std::to_string(t.id), [t](Workbench& w) {
-                            return std::vector<OutputFile>{{kGraphics + "tileset-" + std::to_string(t.id) + ".png",
-                                                            encodePng(paintTileset(t, w.labels()))}};
+                            return std::vector<OutputFile>{
+                                {kGraphics + "tileset-" + std::to_string(t.id) + ".png",
+                                 encodePng(paintTileset(t, w.labels()))}};
                         }});
     }
     for (const SoundSpec& s : res.sounds) {
         if (!knownSoundRole(s.role))
-            throw std::runtime_error("sound " + std::to_string(s.id) + ": unknown role \"" + s.role + "\"");
-        jobs.push_back({"sound " + std::to_string(s.id), [s](Workbench&) {
-                            std::vector<float> pcm = synthesiseSound(s.role, unsigned(s.id));
-                            return std::vector<OutputFile>{
-                                {(s.music ? kMusic : kSfx) + "sound-" + std::to_string(s.id) + ".mp3",
-                                 encodeMp3(pcm, kSampleRate, s.music ? 64 : 48)}};
-                        }});
+            throw std::runtime_error("sound " + std::to_string(s.id) + ": unknown role \"" +
+                                     s.role + "\"");
+        jobs.push_back(
+            {"sound " + std::to_string(s.id), [s](Workbench&) {
+                 std::vector<float> pcm = synthesiseSound(s.role, unsigned(s.id));
+                 return std::vector<OutputFile>{
+                     {(s.music ? kMusic : kSfx) + "sound-" + std::to_string(s.id) + ".mp3",
+                      encodeMp3(pcm, kSampleRate, s.music ? 64 : 48)}};
+             }});
     }
     for (const std::string& name : mirrorPictureNames()) {
         jobs.push_back({"mirror picture " + name, [name](Workbench&) {
-                            return std::vector<OutputFile>{{kData + name + ".png", encodePng(paintMirrorPicture(name))}};
+                            return std::vector<OutputFile>{
+                                {kData + name + ".png", encodePng(paintMirrorPicture(name))}};
                         }});
     }
     return jobs;
@@ -117,7 +128,8 @@ std::vector<std::string> generatedFolders() {
 }
 
 bool isGeneratedName(const std::string& folder, const std::string& fileName) {
-    static const std::regex graphics(R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
+    static const std::regex graphics(
+        R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
     static const std::regex sound(R"(sound-\d+\.mp3)");
     static const std::regex host(R"(\w+\.png)");
     if (folder == kGraphics) return std::regex_match(fileName, graphics);

@@ -86,9 +86,10 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    std::cout << "assetgen: " << produced.size() << " files, " << written << " written, " << removed << " removed, "
-              << ms << " ms\n";
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    std::cout << "assetgen: " << produced.size() << " files, " << written << " written, " << removed
+              << " removed, " << ms << " ms\n";
     return 0;
 }

@@ -65,11 +65,16 @@ void paintBlood(Canvas& c) {
 
 Canvas paintMirrorPicture(const std::string& name) {
     Canvas c(kMirrorPictureWidth, kMirrorPictureHeight);
-    if (name == "lui") paintMan(c);
-    else if (name == "nero") paintDark(c);
-    else if (name == "occhi") paintEyes(c);
-    else if (name == "sangue") paintBlood(c);
-    else throw std::runtime_error("no mirror picture named " + name);
+    if (name == "lui")
+        paintMan(c);
+    else if (name == "nero")
+        paintDark(c);
+    else if (name == "occhi")
+        paintEyes(c);
+    else if (name == "sangue")
+        paintBlood(c);
+    else
+        throw std::runtime_error("no mirror picture named " + name);
     return c;
 }
 

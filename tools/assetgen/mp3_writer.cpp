@@ -29,7 +29,8 @@ std::vector<std::uint8_t> encodeMp3(const std::vector<float>& samples, int sampl
         return short(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     });
     std::vector<std::uint8_t> out(pcm.size() * 5 / 4 + 7200 + 7200);
-    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), out.data(), int(out.size()));
+    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), out.data(),
+                               int(out.size()));
     if (n < 0) {
         lame_close(lame);
         throw std::runtime_error("lame_encode_buffer failed");

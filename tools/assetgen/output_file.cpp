@@ -10,8 +10,10 @@ bool writeFileIfChanged(const std::filesystem::path& path, const std::vector<std
     {
         std::ifstream in(path, std::ios::binary);
         if (in) {
-            std::vector<char> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (old.size() == bytes.size() && std::equal(old.begin(), old.end(), bytes.begin(), [](char a, std::uint8_t b) {
+            std::vector<char> old((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+            if (old.size() == bytes.size() &&
+                std::equal(old.begin(), old.end(), bytes.begin(), [](char a, std::uint8_t b) {
                     return static_cast<std::uint8_t>(a) == b;
                 }))
                 return false;

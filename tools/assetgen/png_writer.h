@@ -1,5 +1,6 @@
 #pragma once
-// PNG encoding of a canvas (8-bit RGBA, no time or text chunks, so equal pictures give equal files).
+// PNG encoding of a canvas (8-bit RGBA, no time or text chunks, so equal pictures give equal
+// files).
 #include <cstdint>
 #include <vector>
 

@@ -5,8 +5,9 @@
 namespace assetgen {
 
 class RandomSource {
-public:
-    explicit RandomSource(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+  public:
+    explicit RandomSource(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
     std::uint64_t next() {
         // xorshift64*
         state_ ^= state_ >> 12;
@@ -18,7 +19,7 @@ public:
     double uniform() { return double(next() >> 11) / double(1ull << 53); }
     double range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -1,8 +1,7 @@
 #include "resource_file.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace assetgen {
@@ -14,8 +13,10 @@ namespace {
 std::optional<Rect> rectField(const json& j, const char* key) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return std::nullopt;
-    if (!it->is_array() || it->size() != 4) throw std::runtime_error(std::string("\"") + key + "\" must be [x, y, w, h]");
-    return Rect{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(), (*it)[3].get<double>()};
+    if (!it->is_array() || it->size() != 4)
+        throw std::runtime_error(std::string("\"") + key + "\" must be [x, y, w, h]");
+    return Rect{(*it)[0].get<double>(), (*it)[1].get<double>(), (*it)[2].get<double>(),
+                (*it)[3].get<double>()};
 }
 
 Rect rectOf(const json& j) {
@@ -50,7 +51,8 @@ AnimationSpec animationOf(const json& a) {
     s.labelBox = rectField(a, "labelBox");
     s.marks = marksOf(a);
     for (const auto& h : a.value("holes", json::array())) s.holes.push_back(rectOf(h));
-    for (const auto& c : a.value("stripes", json::array())) s.stripes.push_back(parseColour(c.get<std::string>(), Rgba{}));
+    for (const auto& c : a.value("stripes", json::array()))
+        s.stripes.push_back(parseColour(c.get<std::string>(), Rgba{}));
     s.vertical = a.value("vertical", false);
     s.alpha = std::clamp(a.value("alpha", 255), 0, 255);
     return s;
@@ -66,9 +68,11 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         sp.id = s.at("id").get<int>();
         try {
             sp.kind = s.at("kind").get<std::string>();
-            if (s.contains("color")) sp.colour = parseColour(s.at("color").get<std::string>(), Rgba{});
+            if (s.contains("color"))
+                sp.colour = parseColour(s.at("color").get<std::string>(), Rgba{});
             sp.drawScale = s.value("drawScale", 1.0);
-            if (!(sp.drawScale > 0 && sp.drawScale <= 1)) throw std::runtime_error("drawScale must be in (0, 1]");
+            if (!(sp.drawScale > 0 && sp.drawScale <= 1))
+                throw std::runtime_error("drawScale must be in (0, 1]");
             for (const auto& a : s.at("animations")) sp.animations.push_back(animationOf(a));
         } catch (const std::exception& e) {
             throw std::runtime_error("sprite " + std::to_string(sp.id) + ": " + e.what());
@@ -80,7 +84,8 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         hp.name = h.at("name").get<std::string>();
         try {
             hp.look.kind = h.value("kind", "button");
-            if (h.contains("color")) hp.look.colour = parseColour(h.at("color").get<std::string>(), Rgba{});
+            if (h.contains("color"))
+                hp.look.colour = parseColour(h.at("color").get<std::string>(), Rgba{});
             json anim = h;
             anim["id"] = 0;
             hp.look.animations.push_back(animationOf(anim));
@@ -114,7 +119,8 @@ ResourceFile ResourceFile::parse(const std::string& text) {
         fs.face = f.at("face").get<std::string>();
         fs.size = f.at("size").get<int>();
         fs.languages = f.value("languages", std::vector<std::string>{});
-        if (fs.size < 4 || fs.size > 200) throw std::runtime_error("font " + std::to_string(fs.id) + ": bad size");
+        if (fs.size < 4 || fs.size > 200)
+            throw std::runtime_error("font " + std::to_string(fs.id) + ": bad size");
         r.fonts.push_back(fs);
     }
     for (const auto& t : doc.value("tilesets", json::array())) {

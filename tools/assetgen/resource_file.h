@@ -22,13 +22,13 @@ struct AnimationSpec {
     std::string label;
     int frames = 1;
     int width = 0, height = 0;
-    bool round = false;             // "outline": "round"
-    bool bare = false;              // "outline": "none": only the marks, on a transparent picture
-    std::optional<Rect> inset;      // where the shape lies inside the frame
-    std::optional<Rect> labelBox;   // where the label goes
-    std::vector<Mark> marks;        // framed inner boxes (lock areas, close marks...)
-    std::vector<Rect> holes;        // cut out to transparent (open furniture)
-    std::vector<Rgba> stripes;      // flags
+    bool round = false;            // "outline": "round"
+    bool bare = false;             // "outline": "none": only the marks, on a transparent picture
+    std::optional<Rect> inset;     // where the shape lies inside the frame
+    std::optional<Rect> labelBox;  // where the label goes
+    std::vector<Mark> marks;       // framed inner boxes (lock areas, close marks...)
+    std::vector<Rect> holes;       // cut out to transparent (open furniture)
+    std::vector<Rgba> stripes;     // flags
     bool vertical = false;
     int alpha = 255;
 };

@@ -14,14 +14,16 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 class Track {
-public:
+  public:
     explicit Track(double seconds, bool loop = false)
         : samples_(std::size_t(seconds * kSampleRate), 0.0), loop_(loop) {}
 
     // Adds v at sample i; in a loop, what runs past the end wraps to the start.
     void add(std::size_t i, double v) {
-        if (i < samples_.size()) samples_[i] += v;
-        else if (loop_) samples_[i % samples_.size()] += v;
+        if (i < samples_.size())
+            samples_[i] += v;
+        else if (loop_)
+            samples_[i % samples_.size()] += v;
     }
     std::size_t size() const { return samples_.size(); }
 
@@ -32,7 +34,8 @@ public:
         for (std::size_t k = 0; k < n; ++k) {
             double t = double(k) / kSampleRate;
             double env = (attack > 0 ? std::min(1.0, t / attack) : 1.0) * std::exp(-t / decay);
-            double tail = std::min(1.0, double(n - k) / (0.005 * kSampleRate));  // no click at the end
+            double tail =
+                std::min(1.0, double(n - k) / (0.005 * kSampleRate));  // no click at the end
             double v = 0;
             int h = 1;
             for (double p : partials) v += p * std::sin(2 * kPi * freq * h++ * t);
@@ -48,15 +51,16 @@ public:
             double t = double(k) / kSampleRate, u = t / length;
             double f = f0 * std::pow(f1 / f0, u);
             phase += 2 * kPi * f / kSampleRate;
-            double env = std::min(1.0, t / 0.004) * std::exp(-t / decay) * std::min(1.0, (1 - u) * 40);
+            double env =
+                std::min(1.0, t / 0.004) * std::exp(-t / decay) * std::min(1.0, (1 - u) * 40);
             add(s0 + k, amp * env * std::sin(phase));
         }
     }
 
     // Filtered noise: `lowpass` and `highpass` are one-pole corner frequencies (0 = off);
     // `shape` gives the envelope over 0..1 of the length.
-    void noise(double start, double length, double amp, double lowpass, double highpass, RandomSource& rnd,
-               const std::function<double(double)>& shape) {
+    void noise(double start, double length, double amp, double lowpass, double highpass,
+               RandomSource& rnd, const std::function<double(double)>& shape) {
         std::size_t s0 = std::size_t(start * kSampleRate), n = std::size_t(length * kSampleRate);
         double lp = 0, hpIn = 0, hpOut = 0;
         double a = lowpass > 0 ? 1 - std::exp(-2 * kPi * lowpass / kSampleRate) : 1;
@@ -84,7 +88,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<double> samples_;
     bool loop_;
 };
@@ -199,7 +203,8 @@ const std::map<std::string, Recipe>& recipes() {
          [](RandomSource&) {
              Track t(1.6);
              const int notes[] = {3, 7, 10, 15};  // C5 E5 G5 C6
-             for (int i = 0; i < 4; ++i) t.tone(i * 0.18, 0.9, note(notes[i]), 0.5, 0.01, 0.3, {1.0, 0.3, 0.1});
+             for (int i = 0; i < 4; ++i)
+                 t.tone(i * 0.18, 0.9, note(notes[i]), 0.5, 0.01, 0.3, {1.0, 0.3, 0.1});
              t.tone(0.72, 0.88, note(-9), 0.3, 0.05, 0.5, {1.0, 0.5});  // C4 under it
              return t.normalised(0.8);
          }},
@@ -220,7 +225,8 @@ const std::map<std::string, Recipe>& recipes() {
         {"cut",
          [](RandomSource& rnd) {
              Track t(0.3);
-             t.noise(0, 0.28, 1.0, 9000, 2500, rnd, [](double u) { return std::pow(std::sin(kPi * u), 3); });
+             t.noise(0, 0.28, 1.0, 9000, 2500, rnd,
+                     [](double u) { return std::pow(std::sin(kPi * u), 3); });
              return t.normalised(0.75);
          }},
         {"mechanism",
@@ -272,7 +278,8 @@ const std::map<std::string, Recipe>& recipes() {
          [](RandomSource& rnd) {
              Track t(1.2);
              t.noise(0, 0.5, 1.0, 7000, 300, rnd, decayFast);
-             for (int i = 0; i < 10; ++i) bell(t, rnd.range(0.02, 0.5), rnd.range(2000, 4500), 0.12, 0.12);
+             for (int i = 0; i < 10; ++i)
+                 bell(t, rnd.range(0.02, 0.5), rnd.range(2000, 4500), 0.12, 0.12);
              return t.normalised(0.85);
          }},
         {"shot",
@@ -287,7 +294,8 @@ const std::map<std::string, Recipe>& recipes() {
              Track t(1.5);
              t.noise(0, 0.4, 0.8, 9000, 1500, rnd, decayFast);
              for (int i = 0; i < 40; ++i)
-                 t.tone(rnd.range(0, 0.9), 0.25, rnd.range(2000, 6500), rnd.range(0.05, 0.2), 0.0005, 0.04);
+                 t.tone(rnd.range(0, 0.9), 0.25, rnd.range(2000, 6500), rnd.range(0.05, 0.2),
+                        0.0005, 0.04);
              return t.normalised(0.85);
          }},
         {"grow",
@@ -299,7 +307,9 @@ const std::map<std::string, Recipe>& recipes() {
                  double f = 110 * std::pow(2.0, u);
                  phase += 2 * kPi * f / kSampleRate;
                  double env = std::sin(kPi * std::min(1.0, u * 1.1)) * std::min(1.0, (1 - u) * 20);
-                 t.add(k, 0.4 * env * (std::sin(phase) + 0.5 * std::sin(1.5 * phase) + 0.25 * std::sin(2 * phase)));
+                 t.add(k, 0.4 * env *
+                              (std::sin(phase) + 0.5 * std::sin(1.5 * phase) +
+                               0.25 * std::sin(2 * phase)));
              }
              return t.normalised(0.75);
          }},
@@ -314,12 +324,16 @@ const std::map<std::string, Recipe>& recipes() {
              // Eight seconds that loop without a seam: four bars of A minor, F, C, E with a
              // music-box figure on top; tails wrap around to the start.
              Track t(8.0, true);
-             const int chords[4][3] = {{-12, -9, -5}, {-16, -12, -9}, {-21, -17, -14}, {-17, -13, -10}};
+             const int chords[4][3] = {
+                 {-12, -9, -5}, {-16, -12, -9}, {-21, -17, -14}, {-17, -13, -10}};
              for (int bar = 0; bar < 4; ++bar) {
-                 for (int n : chords[bar]) t.tone(bar * 2.0, 2.6, note(n), 0.14, 0.4, 1.6, {1.0, 0.3});
+                 for (int n : chords[bar])
+                     t.tone(bar * 2.0, 2.6, note(n), 0.14, 0.4, 1.6, {1.0, 0.3});
                  for (int step = 0; step < 8; ++step) {
-                     int n = chords[bar][step % 3] + 24 + (step >= 3 && step < 6 ? 12 : 0) - (step == 7 ? 12 : 0);
-                     t.tone(bar * 2.0 + step * 0.25, 0.9, note(n), 0.16, 0.003, 0.22, {1.0, 0.0, 0.2});
+                     int n = chords[bar][step % 3] + 24 + (step >= 3 && step < 6 ? 12 : 0) -
+                             (step == 7 ? 12 : 0);
+                     t.tone(bar * 2.0 + step * 0.25, 0.9, note(n), 0.16, 0.003, 0.22,
+                            {1.0, 0.0, 0.2});
                  }
              }
              return t.normalised(0.7);

@@ -43,8 +43,8 @@ void drawDoorPanels(Canvas& c, const Rect& inner, Rgba fill) {
         c.fillShape(shrink(p, 2), 5, false, shade(fill, 0.06));
     }
     double r = std::max(3.0, inner.w * 0.04);
-    c.fillShape(Rect{inner.x + inner.w * 0.86 - r, inner.y + inner.h * 0.48 - r, 2 * r, 2 * r}, 0, true,
-                Rgba{214, 178, 80, 255});
+    c.fillShape(Rect{inner.x + inner.w * 0.86 - r, inner.y + inner.h * 0.48 - r, 2 * r, 2 * r}, 0,
+                true, Rgba{214, 178, 80, 255});
 }
 
 // Head and shoulders, so that people read as people; returns the space left for the label.
@@ -56,12 +56,13 @@ Rect drawFigure(Canvas& c, const Rect& inner, Rgba fill) {
     double headY = inner.y + inner.h * 0.08;
     c.fillShape(Rect{cx - hr, headY, 2 * hr, 2 * hr * 1.1}, 0, true, body);
     double bw = inner.w * 0.62, top = headY + 2 * hr * 1.1 + inner.h * 0.02;
-    c.fillShape(Rect{cx - bw / 2, top, bw, inner.h * 0.62 - (top - inner.y) + inner.h * 0.1}, bw * 0.3, false, body);
+    c.fillShape(Rect{cx - bw / 2, top, bw, inner.h * 0.62 - (top - inner.y) + inner.h * 0.1},
+                bw * 0.3, false, body);
     return Rect{inner.x, inner.y + inner.h * 0.62, inner.w, inner.h * 0.36};
 }
 
-void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, int index, int frame,
-                TextPainter& text) {
+void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, int index,
+                int frame, TextPainter& text) {
     const double ox = double(frame) * anim.width;
     if (anim.alpha == 0) return;  // invisible actors keep a transparent picture of their size
     const Rgba base = sprite.colour ? *sprite.colour : kindColour(sprite.kind);
@@ -72,7 +73,8 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
 
     Rect shape = anim.inset ? *anim.inset : Rect{0, 0, double(anim.width), double(anim.height)};
     shape = offset(shape, ox, 0);
-    if (anim.frames > 1 && frame % 2 == 1) shape = Rect{shape.x + 1, shape.y + 2, shape.w - 2, shape.h - 2};
+    if (anim.frames > 1 && frame % 2 == 1)
+        shape = Rect{shape.x + 1, shape.y + 2, shape.w - 2, shape.h - 2};
     const double small = std::min(shape.w, shape.h);
     const double bw = small >= 40 ? 3 : small >= 16 ? 2 : small >= 12 ? 1 : 0;
     const double radius = anim.round ? 0 : std::clamp(small * 0.15, 2.0, 18.0);
@@ -87,8 +89,8 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
             Rgba mfill = m.fill ? withAlpha(*m.fill, alpha) : Rgba{44, 36, 30, alpha};
             c.fillShape(box, 8, false, Rgba{18, 14, 10, std::uint8_t(alpha * 0.9)});
             c.fillShape(shrink(box, 3), 6, false, mfill);
-            text.drawFitted(c, shrink(box, 6), m.label, letteringFor(mfill), int(std::clamp(box.h * 0.6, 8.0, 28.0)),
-                            floor);
+            text.drawFitted(c, shrink(box, 6), m.label, letteringFor(mfill),
+                            int(std::clamp(box.h * 0.6, 8.0, 28.0)), floor);
         }
         return;
     }
@@ -122,8 +124,8 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
         Rgba mfill = m.fill ? withAlpha(*m.fill, alpha) : withAlpha(shade(fill, 0.35), alpha);
         c.fillShape(box, 4, false, withAlpha(shade(base, -0.55), alpha));
         c.fillShape(shrink(box, 2), 3, false, mfill);
-        text.drawFitted(c, shrink(box, 3), m.label, letteringFor(mfill), int(std::clamp(box.h * 0.7, 8.0, 40.0)),
-                        floor);
+        text.drawFitted(c, shrink(box, 3), m.label, letteringFor(mfill),
+                        int(std::clamp(box.h * 0.7, 8.0, 40.0)), floor);
     }
 
     if (anim.labelBox) labelBox = offset(*anim.labelBox, ox, 0);
@@ -136,15 +138,16 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
         labelBox = shrink(plate, 1);
     }
     if (anim.alpha >= 128)
-        text.drawFitted(c, labelBox, anim.label, letteringFor(ground), int(std::clamp(labelBox.h * 0.45, 8.0, 30.0)),
-                        floor);
+        text.drawFitted(c, labelBox, anim.label, letteringFor(ground),
+                        int(std::clamp(labelBox.h * 0.45, 8.0, 30.0)), floor);
 
     for (const Rect& h : anim.holes) c.clearRect(offset(h, ox, 0));
 }
 
 }  // namespace
 
-Canvas paintAnimation(const SpriteSpec& sprite, const AnimationSpec& anim, int index, TextPainter& text) {
+Canvas paintAnimation(const SpriteSpec& sprite, const AnimationSpec& anim, int index,
+                      TextPainter& text) {
     Canvas c(anim.width * anim.frames, anim.height);
     for (int f = 0; f < anim.frames; ++f) {
         c.setClip(f * anim.width, 0, anim.width, anim.height);

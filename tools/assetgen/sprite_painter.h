@@ -12,6 +12,7 @@ namespace assetgen {
 Rgba kindColour(const std::string& kind);
 
 // `index` is the animation's place in the sprite, used to tell looks of one sprite apart.
-Canvas paintAnimation(const SpriteSpec& sprite, const AnimationSpec& anim, int index, TextPainter& text);
+Canvas paintAnimation(const SpriteSpec& sprite, const AnimationSpec& anim, int index,
+                      TextPainter& text);
 
 }  // namespace assetgen

@@ -50,13 +50,15 @@ int TextPainter::lineWidth(const std::u32string& line, int size) {
     return int((w + 63) / 64);
 }
 
-std::vector<std::u32string> TextPainter::wrap(const std::u32string& text, int size, double width, bool& fits) {
+std::vector<std::u32string> TextPainter::wrap(const std::u32string& text, int size, double width,
+                                              bool& fits) {
     fits = true;
     std::vector<std::u32string> lines;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t nl = text.find(U'\n', start);
-        std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
+        std::u32string para =
+            text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         // Greedy word wrap of one paragraph.
         std::vector<std::u32string> words;
         std::size_t p = 0;
@@ -98,8 +100,8 @@ int TextPainter::sizeForLetterHeight(double height) {
     return size;
 }
 
-int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& text, Rgba colour, int maxSize,
-                            int minSize) {
+int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& text, Rgba colour,
+                            int maxSize, int minSize) {
     if (text.empty()) return 0;
     if (box.w < 4 || box.h < 4) {
         if (record_) record_->push_back(DrawnLabel{text, 0, 0, false, box});
@@ -138,7 +140,8 @@ int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& 
     double total = (double(lines.size()) - 1) * lineH + asc + desc;
     double y = box.y + (box.h - total) / 2 + asc;
     const Canvas::Clip saved = canvas.clip();
-    canvas.intersectClip(int(std::floor(box.x)), int(std::floor(box.y)), int(std::ceil(box.w)), int(std::ceil(box.h)));
+    canvas.intersectClip(int(std::floor(box.x)), int(std::floor(box.y)), int(std::ceil(box.w)),
+                         int(std::ceil(box.h)));
     for (const auto& line : lines) {
         double x = box.x + (box.w - lineWidth(line, size)) / 2;
         double pen = std::round(x);
@@ -148,7 +151,8 @@ int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& 
             FT_GlyphSlot slot = g.face->glyph;
             const FT_Bitmap& bm = slot->bitmap;
             if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-                canvas.blitCoverage(bm.buffer, int(bm.width), int(bm.rows), bm.pitch, int(pen) + slot->bitmap_left,
+                canvas.blitCoverage(bm.buffer, int(bm.width), int(bm.rows), bm.pitch,
+                                    int(pen) + slot->bitmap_left,
                                     int(std::round(y)) - slot->bitmap_top, colour);
             pen += slot->advance.x / 64.0;
         }

@@ -24,7 +24,7 @@ struct DrawnLabel {
 };
 
 class TextPainter {
-public:
+  public:
     // `faces`: file names, the first is the main face, the others fill in missing characters.
     explicit TextPainter(const std::vector<std::string>& faces);
     ~TextPainter();
@@ -34,8 +34,8 @@ public:
     // Draws `text` centred in `box` at the largest size up to maxSize that fits, wrapping it to
     // two or three lines before making it smaller (not below minSize; then it is clipped to the
     // box). Returns the size used, 0 when nothing was drawn.
-    int drawFitted(Canvas& canvas, const Rect& box, const std::string& text, Rgba colour, int maxSize,
-                   int minSize = 7);
+    int drawFitted(Canvas& canvas, const Rect& box, const std::string& text, Rgba colour,
+                   int maxSize, int minSize = 7);
 
     // The smallest size whose capital letters are at least `height` pixels high.
     int sizeForLetterHeight(double height);
@@ -47,13 +47,14 @@ public:
     // Width in pixels of one line at `size`.
     int lineWidth(const std::u32string& line, int size);
 
-private:
+  private:
     struct Glyph {
         FT_Face face;
         FT_UInt index;
     };
     Glyph glyphFor(char32_t cp);
-    std::vector<std::u32string> wrap(const std::u32string& text, int size, double width, bool& fits);
+    std::vector<std::u32string> wrap(const std::u32string& text, int size, double width,
+                                     bool& fits);
     void setSize(int size);
 
     FT_Library library_ = nullptr;

@@ -13,7 +13,10 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
             ++i;
             continue;
         }
-        char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
+        char32_t cp = extra == 0   ? c
+                      : extra == 1 ? (c & 0x1F)
+                      : extra == 2 ? (c & 0x0F)
+                                   : (c & 0x07);
         bool ok = true;
         for (int k = 1; k <= extra; ++k) {
             if (i + std::size_t(k) >= text.size()) {
