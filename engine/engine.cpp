@@ -347,7 +347,7 @@ void Engine::buildScene(int id) {
     // Only the pictures the new scene draws stay decoded; what the worker decoded for it
     // joins them.
     resourceMap_.finishPrefetch();
-    resourceMap_.keepDecodedOnly(picturesOf(next.data));
+    resourceMap_.keepDecodedOnly(picturesOf(next.data), sparePictureBytes);
     resourceMap_.takeUsed();  // the new scene's record starts empty
     if (!next.missing.empty()) trace(next.missing);
     for (const auto& e : next.errors) {

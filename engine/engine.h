@@ -197,6 +197,9 @@ class Engine {
     // Runs a script callback behind a catch boundary.
     void guarded(const Script* s, const char* callback, const std::function<void()>& fn);
     bool releaseMode = false;
+    // Decoded pictures a switch may keep beyond what the new scene draws, latest drawn first,
+    // so going back and forth between two scenes does not decode them again.
+    size_t sparePictureBytes = 0;
 
     std::uint64_t nextGeneration() { return ++generation_; }
     // In-memory scene data (tests); takes precedence over assets/data/scenes/<id>.json.

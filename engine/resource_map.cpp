@@ -93,10 +93,23 @@ std::set<std::string> ResourceMap::takeUsed() {
     return used;
 }
 
-void ResourceMap::keepDecodedOnly(const std::set<std::string>& keep) {
+void ResourceMap::keepDecodedOnly(const std::set<std::string>& keep, size_t spareBytes) {
+    std::vector<Picture*> others;
     for (auto& [key, entry] : entries_)
-        if (Picture* p = std::get_if<Picture>(&entry); p && p->file && !keep.count(key))
+        if (Picture* p = std::get_if<Picture>(&entry);
+            p && p->file && p->decoded && !keep.count(key))
+            others.push_back(p);
+    // The latest drawn first: a room and its close-up, visited in turn, are not decoded afresh.
+    std::stable_sort(others.begin(), others.end(),
+                     [](const Picture* a, const Picture* b) { return a->used > b->used; });
+    size_t spare = 0;
+    for (Picture* p : others) {
+        const size_t bytes = size_t(p->decoded->width) * size_t(p->decoded->height) * 4;
+        if (spare + bytes <= spareBytes)
+            spare += bytes;
+        else
             p->decoded.reset();
+    }
 }
 
 void ResourceMap::prefetch(const std::set<std::string>& keys) {

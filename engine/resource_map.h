@@ -68,8 +68,9 @@ class ResourceMap {
     // The keys of the pictures asked for since the last call (and clears that record).
     std::set<std::string> takeUsed();
     // Lets go of the decoded pixels of every picture not in `keep` that has its file to be
-    // decoded again; whoever still holds one keeps it whole.
-    void keepDecodedOnly(const std::set<std::string>& keep);
+    // decoded again, but for the most recently drawn of them that fit in `spareBytes`;
+    // whoever still holds one keeps it whole.
+    void keepDecodedOnly(const std::set<std::string>& keep, size_t spareBytes = 0);
     // Decodes those of `keys` not yet decoded on worker threads, replacing a prefetch under
     // way. The frame thread goes on meanwhile; image() takes a finished picture from it.
     void prefetch(const std::set<std::string>& keys);

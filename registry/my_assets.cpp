@@ -109,6 +109,7 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
 
     auto engine = makeEngine(platform);
     engine->releaseMode = MyAssets::releaseMode;
+    engine->sparePictureBytes = MyAssets::sparePictureBytes;
     // The link addresses scripts open, by name; the portal's id and key are not among them.
     for (const auto& [name, value] : defaultLinks()) engine->setSetting(name, value);
     for (const auto& [name, value] : settings.named) engine->setSetting(name, value);

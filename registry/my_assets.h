@@ -34,6 +34,8 @@ class MyAssets {
     static constexpr int initSceneID = 48;
     // The font of text that names none: the label font, the plainest the game carries.
     static constexpr int defaultFontID = 632;
+    // Decoded pictures kept across a switch beyond the new scene's: about two backgrounds.
+    static constexpr size_t sparePictureBytes = size_t(4) << 20;
     static constexpr int physicsMode = 0;
     static constexpr double gameScale = 1;
     static constexpr const char* gameImageBase = "1x";

@@ -91,6 +91,22 @@ TEST_F(PicturesOnDemand, ASwitchKeepsWhatTheNewSceneDrawsAndDecodesItWhileTheOld
     EXPECT_FALSE(engine().resourceMap().isDecoded(ballKey));
 }
 
+TEST_F(PicturesOnDemand, ASpareBudgetKeepsTheLatestDrawnPicturesThatFitInIt) {
+    engine().sparePictureBytes = 40 * 20 * 4;  // room for the box's picture
+    goTo(1);
+    advanceFrames(2);
+    switchTo(2);
+    EXPECT_TRUE(engine().resourceMap().isDecoded(boxKey)) << "it fits in the spare budget";
+    switchTo(1);
+    switchTo(2);
+    EXPECT_EQ(onFrameThread + offFrameThread, 2) << "back and forth, nothing is decoded twice";
+
+    engine().sparePictureBytes = 40 * 20 * 4 - 1;
+    switchTo(1);
+    switchTo(2);
+    EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey)) << "the box no longer fits";
+}
+
 TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsNotTriedEachFrame) {
     engine().resourceMap().putImageFile(boxKey,
                                         std::make_shared<const std::string>("not a picture"));
