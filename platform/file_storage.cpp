@@ -66,11 +66,6 @@ std::string FileStorage::moveAside(const std::string& name) const {
     return "";
 }
 
-void FileStorage::appendLine(const std::string& name, const std::string& line) const {
-    std::ofstream out(pathOf(name), std::ios::app);
-    out << line << '\n';
-}
-
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;
     if (name.find("..") != std::string::npos) return false;

@@ -16,8 +16,6 @@ class FileStorage {
     bool write(const std::string& name, const std::string& contents) const;
     // Renames name to name.bad-<n> with the first free n; returns the new name or "".
     std::string moveAside(const std::string& name) const;
-    // Appends one line (the trace log).
-    void appendLine(const std::string& name, const std::string& line) const;
 
   private:
     std::string folder_;
