@@ -6,6 +6,7 @@
 #include "engine/text_assets.h"
 #include "platform/file_storage.h"
 #include "platform/frame_clock.h"
+#include "platform/png.h"
 
 namespace eng {
 
@@ -187,7 +188,16 @@ plat::ImagePtr Engine::loadPicture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     plat::ImagePtr img;
-    if (plat::isPlainFileName(name)) img = platform_.loadImage("assets/data/" + name);
+    if (plat::isPlainFileName(name)) {
+        // Read now, decoded at its first draw: a scene that loads its pictures as it builds
+        // does not pay for decoding them in the frame that builds it. A file that is no PNG
+        // goes to the platform's own reader.
+        const std::string path = "assets/data/" + name;
+        if (auto file = platform_.readImageFile(path)) {
+            img = plat::undecodedPng(std::move(file));
+            if (!img) img = platform_.loadImage(path);
+        }
+    }
     if (!img) {
         trace("picture \"" + name + "\" is missing; drawing nothing in its place");
         auto blank = plat::Image::make(1, 1);

@@ -48,11 +48,21 @@ std::shared_ptr<Image> Image::make(int w, int h) {
     return img;
 }
 
-std::shared_ptr<Image> Image::makeForDecode(int w, int h) {
+std::shared_ptr<Image> Image::makeForDecode(int w, int h, size_t extraBytes) {
     auto img = std::make_shared<Image>();
     img->width = w;
     img->height = h;
-    img->rgba.resize(size_t(w) * size_t(h) * 4);
+    img->rgba.resize(size_t(w) * size_t(h) * 4 + extraBytes);
+    img->serial = nextSerial();
+    return img;
+}
+
+std::shared_ptr<Image> Image::makeUndecoded(int w, int h,
+                                            std::shared_ptr<const std::string> source) {
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
+    img->source = std::move(source);
     img->serial = nextSerial();
     return img;
 }

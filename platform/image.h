@@ -53,7 +53,8 @@ using Pixels = std::vector<std::uint8_t, PixelAllocator<std::uint8_t>>;
 struct Image {
     int width = 0;
     int height = 0;
-    // width * height * 4 bytes; empty while a texture holds them (see releasePixels).
+    // width * height * 4 bytes; empty while a texture holds them (see releasePixels) and until
+    // an undecoded picture is first read.
     mutable Pixels rgba;
     std::uint64_t serial = 0;  // unique per decoded image; renderers key their textures on it
     // The compressed file the pixels came from, when they can be decoded again; null when the
@@ -62,8 +63,13 @@ struct Image {
 
     // Zeroed pixels (transparent black).
     static std::shared_ptr<Image> make(int w, int h);
-    // Pixels left as they are, for a decoder that writes every byte.
-    static std::shared_ptr<Image> makeForDecode(int w, int h);
+    // Pixels left as they are, for a decoder that writes every byte; `extraBytes` more are
+    // there for it to use before it shrinks the pixels to their size.
+    static std::shared_ptr<Image> makeForDecode(int w, int h, size_t extraBytes = 0);
+
+    // A picture of that size whose pixels are decoded from `source` when first read.
+    static std::shared_ptr<Image> makeUndecoded(int w, int h,
+                                                std::shared_ptr<const std::string> source);
 
     // The pixels, decoded again from the source when a texture took them. Frame thread only.
     const Pixels& pixels() const;

@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <cstring>
+
+#include "platform/plain_png.h"
 
 namespace plat {
 
@@ -28,6 +31,7 @@ std::shared_ptr<Image> decodePngFile(const std::string& path) {
 }
 
 std::shared_ptr<Image> decodePng(const std::string& bytes) {
+    if (auto plain = decodePlainPng(bytes)) return *plain;
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -44,6 +48,25 @@ bool writePngFile(const std::string& path, const Image& image) {
     img.height = png_uint_32(image.height);
     img.format = PNG_FORMAT_RGBA;
     return png_image_write_to_file(&img, path.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+}
+
+std::shared_ptr<Image> undecodedPng(std::shared_ptr<const std::string> bytes) {
+    if (!bytes || !hasPngHeader(*bytes)) return nullptr;
+    const auto* h = reinterpret_cast<const unsigned char*>(bytes->data()) + 16;
+    auto word = [](const unsigned char* p) {
+        return std::uint64_t(p[0]) << 24 | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 8 |
+               p[3];
+    };
+    const std::uint64_t width = word(h), height = word(h + 4);
+    // libpng's own limits on a side; the bits a pixel from the depth and the colour type.
+    if (width == 0 || height == 0 || width > 1'000'000 || height > 1'000'000) return nullptr;
+    const unsigned depth = h[8], colour = h[9];
+    const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
+    const std::uint64_t rowBytes = (width * depth * channels + 7) / 8 + 1;
+    // No deflate stream grows by more than about a thousand times: a header asking for more
+    // than that is damaged, and would otherwise claim a huge transparent picture.
+    if (depth == 0 || rowBytes * height > std::uint64_t(bytes->size()) * 1032) return nullptr;
+    return Image::makeUndecoded(int(width), int(height), std::move(bytes));
 }
 
 bool hasPngHeader(const std::string& bytes) {

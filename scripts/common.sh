@@ -11,7 +11,7 @@ PACKAGES=(
   nlohmann-json3-dev libbox2d-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
-  libcli11-dev libinih-dev
+  libcli11-dev libinih-dev libdeflate-dev
   # clang for its UBSan pass and the fuzz targets (libFuzzer is in libclang-rt-14-dev; llvm has
   # the symbolizer that names the lines of a sanitizer report).
   clang libclang-rt-14-dev llvm

@@ -13,7 +13,8 @@ ensure_packages
 seconds="${1:-180}"
 min_execs="${2:-100000}"
 tree="$ROOT/build-fuzz"
-targets=(save_slot text_file font_descriptor scene_data resource_data script_file settings_file)
+targets=(save_slot text_file font_descriptor scene_data resource_data script_file settings_file
+  plain_png)
 
 cmake -S "$ROOT" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DSWINGMERE_FUZZ=ON -DSWINGMERE_TESTS=OFF -DSWINGMERE_BENCH=OFF \

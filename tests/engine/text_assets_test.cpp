@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/png.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -86,6 +87,44 @@ TEST_F(TextAssets, MissingPictureIsOneTransparentPixel) {
         EXPECT_EQ(p->width, 1);
         EXPECT_EQ(p->height, 1);
         EXPECT_EQ(p->rgba, (plat::Pixels{0, 0, 0, 0}));
+        EXPECT_EQ(traces().size(), 1u);
+    }
+}
+
+// A picture is read when the script asks for it and decoded only when its pixels are first
+// read (the window's first draw), so the frame that builds a scene does not decode it.
+TEST_F(TextAssets, PictureIsDecodedAtItsFirstRead) {
+    plat::ImagePtr p = engine().loadPicture("lui.png");
+    plat::ImagePtr file = plat::decodePngFile(platform().assetRoot() + "/assets/data/lui.png");
+    ASSERT_TRUE(p && file);
+    EXPECT_EQ(p->width, file->width);
+    EXPECT_EQ(p->height, file->height);
+    EXPECT_TRUE(p->rgba.empty()) << "decoded before anything read it";
+    EXPECT_EQ(p->pixels(), file->rgba);
+    EXPECT_EQ(engine().loadPicture("lui.png"), p) << "one picture per name";
+    EXPECT_TRUE(traces().empty());
+}
+
+TEST_F(TextAssets, PictureThatIsNoPngIsOneTransparentPixel) {
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"text", "text.png", "not a picture"},
+        {"a PNG header with more pixels than the file holds", "huge.png",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x0f\x42\x40\0\x0f\x42\x40\x08\x06\0\0\0",
+                     29) +
+             std::string(8, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setAssetText(std::string("assets/data/") + c.name, c.bytes);
+        platform().traces.clear();
+        plat::ImagePtr p = engine().loadPicture(c.name);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->width, 1);
+        EXPECT_EQ(p->height, 1);
         EXPECT_EQ(traces().size(), 1u);
     }
 }

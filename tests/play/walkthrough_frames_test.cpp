@@ -171,7 +171,8 @@ class DigestPlatform : public testing_support::FixturePlatform {
             Fnv f;
             f.i64(image->width);
             f.i64(image->height);
-            f.bytes(image->rgba.data(), image->rgba.size());
+            const plat::Pixels& pixels = image->pixels();
+            f.bytes(pixels.data(), pixels.size());
             // The pointer is kept alive with its digest, so its address is never reused.
             it = pictureDigests_.emplace(image.get(), std::make_pair(image, f.value())).first;
         }

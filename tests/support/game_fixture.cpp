@@ -22,6 +22,12 @@ std::optional<std::string> FixturePlatform::readText(const std::string& assetPat
     return plat::TestPlatform::readText(assetPath);
 }
 
+std::shared_ptr<const std::string> FixturePlatform::readImageFile(const std::string& assetPath) {
+    auto it = overlay.find(assetPath);
+    if (it != overlay.end()) return std::make_shared<const std::string>(it->second);
+    return plat::TestPlatform::readImageFile(assetPath);
+}
+
 bool FixturePlatform::assetExists(const std::string& assetPath) {
     return overlay.count(assetPath) != 0 || plat::TestPlatform::assetExists(assetPath);
 }

@@ -26,6 +26,7 @@ class FixturePlatform : public plat::TestPlatform {
   public:
     using plat::TestPlatform::TestPlatform;
     std::optional<std::string> readText(const std::string& assetPath) override;
+    std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
     std::map<std::string, std::string> overlay;  // asset path -> contents
 };
