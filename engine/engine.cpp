@@ -6,7 +6,6 @@
 #include "engine/text_assets.h"
 #include "platform/file_storage.h"
 #include "platform/frame_clock.h"
-#include "platform/png.h"
 
 namespace eng {
 
@@ -194,7 +193,7 @@ plat::ImagePtr Engine::loadPicture(const std::string& name) {
         // goes to the platform's own reader.
         const std::string path = "assets/data/" + name;
         if (auto file = platform_.readImageFile(path)) {
-            img = plat::undecodedPng(std::move(file));
+            img = platform_.undecodedImage(std::move(file));
             if (!img) img = platform_.loadImage(path);
         }
     }

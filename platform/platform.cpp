@@ -12,4 +12,8 @@ ImagePtr Platform::decodeImage(const std::shared_ptr<const std::string>& bytes) 
     return img;
 }
 
+ImagePtr Platform::undecodedImage(std::shared_ptr<const std::string> bytes) {
+    return undecodedPng(std::move(bytes));
+}
+
 }  // namespace plat

@@ -40,6 +40,10 @@ class Platform {
     }
     // Decodes a picture file's bytes; null when they are no picture. Safe on any thread.
     virtual ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes);
+    // A picture of the size the file's header gives, its pixels decoded when first read; null
+    // when the bytes are no PNG. Made here, by the platform, because a picture made by a
+    // loaded game module's code would have a picture counter of its own.
+    virtual ImagePtr undecodedImage(std::shared_ptr<const std::string> bytes);
     virtual std::optional<std::string> readText(const std::string& assetPath) = 0;
     virtual bool assetExists(const std::string& assetPath) = 0;
 

@@ -1,6 +1,7 @@
 #include "registry/loading_screen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/scale_mode.h"
@@ -15,16 +16,21 @@ void fill(plat::DisplayList& list, double x, double y, double w, double h, plat:
     list.items.push_back({kDrawer, plat::makeShape(plat::Shape::Rect, x, y, w, h, c)});
 }
 
-// A dark night-blue gradient, darker towards the bottom and the sides.
+// A dark night-blue gradient, darker towards the bottom and the sides. The light is a row's
+// factor times a column's, each worked out once: start-up draws this picture first.
 plat::ImagePtr makePicture() {
     const int w = plat::kStageWidth, h = plat::kStageHeight;
     auto img = plat::Image::make(w, h);
+    std::vector<double> across(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        double side = double(x - w / 2) / (w / 2);
+        across[size_t(x)] = 1.0 - 0.35 * side * side;
+    }
+    std::uint8_t* p = img->rgba.data();
     for (int y = 0; y < h; ++y) {
-        double down = double(y) / (h - 1);
-        for (int x = 0; x < w; ++x) {
-            double side = double(x - w / 2) / (w / 2);
-            double light = (1.0 - 0.6 * down) * (1.0 - 0.35 * side * side);
-            std::uint8_t* p = &img->rgba[(size_t(y) * w + x) * 4];
+        const double down = 1.0 - 0.6 * (double(y) / (h - 1));
+        for (int x = 0; x < w; ++x, p += 4) {
+            const double light = down * across[size_t(x)];
             p[0] = std::uint8_t(10 + 22 * light);
             p[1] = std::uint8_t(12 + 26 * light);
             p[2] = std::uint8_t(24 + 48 * light);

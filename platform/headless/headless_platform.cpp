@@ -1,15 +1,14 @@
 #include "platform/headless/headless_platform.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 
 #include "platform/png.h"
 #include "platform/url.h"
+#include "platform/whole_file.h"
 
 namespace plat {
 
@@ -56,11 +55,8 @@ std::shared_ptr<const std::string> HeadlessPlatform::readImageFile(const std::st
     if (recording) imagesLoaded.push_back(assetPath);
     const std::string path = assetRoot_ + "/" + assetPath;
     auto read = [&]() -> std::shared_ptr<const std::string> {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return nullptr;
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return std::make_shared<const std::string>(std::move(ss).str());
+        auto bytes = readWholeFile(path);
+        return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
     };
     if (!shareDecodedImages) return read();
     std::lock_guard<std::mutex> lock(sharedMutex);
@@ -89,11 +85,7 @@ ImagePtr HeadlessPlatform::decodeImage(const std::shared_ptr<const std::string>&
 
 std::optional<std::string> HeadlessPlatform::readText(const std::string& assetPath) {
     if (recording) textsRead.push_back(assetPath);
-    std::ifstream in(assetRoot_ + "/" + assetPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readWholeFile(assetRoot_ + "/" + assetPath);
 }
 
 bool HeadlessPlatform::assetExists(const std::string& assetPath) {

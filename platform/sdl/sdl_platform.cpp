@@ -8,11 +8,10 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/url.h"
+#include "platform/whole_file.h"
 
 namespace plat::sdl {
 
@@ -280,11 +279,7 @@ ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
 }
 
 std::optional<std::string> SdlPlatform::readText(const std::string& assetPath) {
-    std::ifstream in(assetRoot_ + "/" + assetPath, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readWholeFile(assetRoot_ + "/" + assetPath);
 }
 
 bool SdlPlatform::assetExists(const std::string& assetPath) {
