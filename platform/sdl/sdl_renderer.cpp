@@ -159,13 +159,15 @@ void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, i
     if (frame_ % 16 == 0) evictUnused();
 }
 
-SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brightness) {
+SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brightness,
+                                  bool* opaque) {
     if (tint.a == 0) tint = Color{0, 0, 0, 0};
     int bright = int(std::lround(std::clamp(brightness, -1.0, 1.0) * 255));
     Key key{image->serial, packColor(tint), bright};
     auto it = textures_.find(key);
     if (it != textures_.end()) {
         it->second.lastUsed = frame_;
+        if (opaque) *opaque = it->second.opaque;
         return it->second.texture;
     }
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
@@ -188,7 +190,10 @@ SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brig
     }
     SDL_UpdateTexture(tex, nullptr, pixels, image->width * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_[key] = Entry{tex, frame_, image};
+    bool solid = true;
+    for (size_t i = 3; i < source.size() && solid; i += 4) solid = source[i] == 255;
+    textures_[key] = Entry{tex, frame_, image, solid};
+    if (opaque) *opaque = solid;
     image->releasePixels();
     return tex;
 }
@@ -196,7 +201,8 @@ SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brig
 void SdlRenderer::drawImage(const ImageItem& item) {
     if (!item.image || item.image->width <= 0 || item.image->height <= 0) return;
     if (item.opacity <= 0) return;
-    SDL_Texture* tex = texture(item.image, item.tint, item.brightness);
+    bool opaque = false;
+    SDL_Texture* tex = texture(item.image, item.tint, item.brightness, &opaque);
     if (!tex) return;
     SDL_Rect src{item.srcX, item.srcY, item.srcW, item.srcH};
     if (src.w <= 0 || src.h <= 0) src = SDL_Rect{0, 0, item.image->width, item.image->height};
@@ -210,8 +216,14 @@ void SdlRenderer::drawImage(const ImageItem& item) {
     int flip = SDL_FLIP_NONE;
     if (item.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (item.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    const std::uint8_t alpha = clampByte(std::min(item.opacity, 1.0) * 255);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, clampByte(std::min(item.opacity, 1.0) * 255));
+    SDL_SetTextureAlphaMod(tex, alpha);
+    // An opaque picture drawn whole and upright covers what is under it: copied, not blended,
+    // which the software renderer does many times faster (a background is the whole stage).
+    // Turned, its corners would be copied too.
+    const bool cover = opaque && alpha == 255 && item.angle == 0;
+    SDL_SetTextureBlendMode(tex, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, item.angle, nullptr, SDL_RendererFlip(flip));
 }
 
@@ -220,6 +232,7 @@ void SdlRenderer::drawText(const TextItem& item) {
     SDL_Texture* tex = texture(item.image, Color{0, 0, 0, 0}, 0);
     if (!tex) return;
     // Glyphs keep the font's own colours; only the opacity changes them.
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, clampByte(std::min(item.opacity, 1.0) * 255));
     for (const Glyph& g : item.glyphs) {

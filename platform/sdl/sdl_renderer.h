@@ -39,8 +39,11 @@ class SdlRenderer {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
         std::weak_ptr<const Image> image;  // once it is gone, so is the texture
+        bool opaque = false;               // every pixel's alpha is 255
     };
-    SDL_Texture* texture(const ImagePtr& image, Color tint, double brightness);
+    // The texture of a picture under a tint; `opaque` says whether every pixel is opaque.
+    SDL_Texture* texture(const ImagePtr& image, Color tint, double brightness,
+                         bool* opaque = nullptr);
     void drawImage(const ImageItem& item);
     void drawText(const TextItem& item);
     void drawShape(const ShapeItem& item);

@@ -192,6 +192,11 @@ TEST(SdlRender, OpacityTintAndBrightness) {
     auto seeThrough = picture(solid(1, 1, {255, 255, 255, 0}), 180, 0, 20, 20);
     seeThrough.tint = {255, 0, 0, 255};
     add(l, seeThrough);
+    // One opaque picture drawn whole (copied), then faint again (blended) in the same frame.
+    add(l, picture(faint.image, 210, 0, 20, 20));
+    auto faintAgain = faint;
+    faintAgain.x = 240;
+    add(l, faintAgain);
     expectPixels(l, {
                         {10, 10, {64, 64, 64}, "a quarter opaque"},
                         {40, 10, {255, 0, 0}, "full tint"},
@@ -200,6 +205,8 @@ TEST(SdlRender, OpacityTintAndBrightness) {
                         {130, 10, {228, 228, 228}, "brightness +0.5"},
                         {160, 10, {255, 255, 255}, "untinted"},
                         {190, 10, {0, 0, 0}, "tint keeps transparency"},
+                        {220, 10, {255, 255, 255}, "whole"},
+                        {250, 10, {64, 64, 64}, "faint after whole"},
                     });
 }
 
