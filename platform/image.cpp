@@ -16,7 +16,9 @@ constexpr std::size_t kMappedFrom = 128 * 1024;
 
 void* allocatePixels(std::size_t bytes) {
     if (bytes >= kMappedFrom) {
-        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Populated at once: one call maps every page, where touching them would fault each.
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (p == MAP_FAILED) throw std::bad_alloc();
         return p;
     }

@@ -1,6 +1,9 @@
 #include "registry/loading_screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/engine.h"
@@ -26,15 +29,18 @@ plat::ImagePtr makePicture() {
         double side = double(x - w / 2) / (w / 2);
         across[size_t(x)] = 1.0 - 0.35 * side * side;
     }
+    // A pixel is built whole and stored in one go, which the compiler does many at a time.
+    static_assert(std::endian::native == std::endian::little, "RGBA bytes in a word");
     std::uint8_t* p = img->rgba.data();
     for (int y = 0; y < h; ++y) {
         const double down = 1.0 - 0.6 * (double(y) / (h - 1));
         for (int x = 0; x < w; ++x, p += 4) {
             const double light = down * across[size_t(x)];
-            p[0] = std::uint8_t(10 + 22 * light);
-            p[1] = std::uint8_t(12 + 26 * light);
-            p[2] = std::uint8_t(24 + 48 * light);
-            p[3] = 255;
+            const auto r = std::uint32_t(int(10 + 22 * light));
+            const auto g = std::uint32_t(int(12 + 26 * light));
+            const auto b = std::uint32_t(int(24 + 48 * light));
+            const std::uint32_t pixel = r | g << 8 | b << 16 | 0xff000000u;
+            std::memcpy(p, &pixel, 4);
         }
     }
     return img;
