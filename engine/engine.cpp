@@ -33,6 +33,15 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- save slot
 
+bool Engine::save() {
+    return attributes_.save(platform_, [this](const std::string& line) { trace(line); });
+}
+
+bool Engine::load() {
+    waitForSaves();  // the newest save is the one to load
+    return attributes_.load(platform_, [this](const std::string& line) { trace(line); });
+}
+
 void Engine::saveSlot() {
     ++savesRequested_;
     if (auto text = attributes_.slotText([this](const std::string& l) { trace(l); }))
@@ -70,17 +79,6 @@ void Engine::guarded(const Script* s, const char* callback, const std::function<
 void Engine::reportDataError(const std::string& line) {
     trace(line);
     dataErrors_.push_back(line);
-}
-
-// ---------------------------------------------------------------- save slot
-
-bool Engine::save() {
-    return attributes_.save(platform_, [this](const std::string& line) { trace(line); });
-}
-
-bool Engine::load() {
-    waitForSaves();  // the newest save is the one to load
-    return attributes_.load(platform_, [this](const std::string& line) { trace(line); });
 }
 
 // ---------------------------------------------------------------- resources

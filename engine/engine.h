@@ -186,12 +186,12 @@ class Engine {
     void reportDataError(const std::string& line);
 
   private:
+    friend class SceneSwitcher;  // for presentLoadingBehind
+
     void drawFrame();
     // Shows the loading screen with the last reported value.
     void presentLoading();
-    // Shows it if a value came in since it was last shown (the switch, before the first scene
-    // replaces it).
-    friend class SceneSwitcher;
+    // Shows it if a value came in since it was last shown (before the first scene replaces it).
     void presentLoadingBehind();
     void traceFailedSaves();
 
