@@ -118,6 +118,7 @@ class Actor : public std::enable_shared_from_this<Actor> {
 
   private:
     friend class Scene;
+    friend class SceneDrawing;  // the drawing order
     friend class Physics;
     void advanceTweens(std::int64_t nowMicros);
 

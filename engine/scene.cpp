@@ -1,10 +1,8 @@
 #include "engine/scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/engine.h"
-#include "engine/graphics.h"
 #include "engine/physics.h"
 
 namespace eng {
@@ -12,6 +10,9 @@ namespace eng {
 Scene::Scene(Engine& engine, SceneData data)
     : engine_(&engine),
       data_(std::move(data)),
+      listeners_(*this),
+      drawing_(*this, actors_, listeners_),
+      tasks_(*this),
       physics_(std::make_unique<Physics>(*this, data_.gravityX, data_.gravityY)) {
     bool hasActorLayer = std::any_of(data_.layers.begin(), data_.layers.end(),
                                      [](const LayerData& l) { return !l.isBackground; });
@@ -35,19 +36,6 @@ double Scene::elapsedMs() const {
 }
 
 // ---------------------------------------------------------------- scripts
-
-Scene::Owner Scene::ownerOf(Script* s) const {
-    Owner o;
-    if (s && s->self_.ptr.lock()) {
-        o.scene = false;
-        o.actor = s->self_;
-    }
-    return o;
-}
-
-bool Scene::scriptActive(const Script* s, const Owner& o) {
-    return o.alive() && (!s || s->enabled());
-}
 
 std::unique_ptr<Script> Scene::makeScript(const std::string& name, ScriptKind kind,
                                           const std::string& where) {
@@ -200,7 +188,7 @@ std::shared_ptr<Actor> Scene::makeActor(const ActorType& type, double x, double 
     a->drawOrder_ = a->creationOrder();
     a->animStartMicros_ = engine_->nowMicros();
     actors_.push_back(a);
-    layerOrderStale_ = true;
+    drawing_.invalidateOrder();
     physics_->addBody(*a);
     return a;
 }
@@ -286,7 +274,7 @@ void Scene::recycle(Actor& a) {
         graveyard_.push_back(*it);  // freed at the end of the frame, never under a running handler
         actors_.erase(it);
     }
-    layerOrderStale_ = true;
+    drawing_.invalidateOrder();
 }
 
 std::vector<ActorRef> Scene::actors() const {
@@ -353,7 +341,7 @@ void Scene::moveToLayer(Actor& a, int layerId) {
     }
     a.layer_ = layerId;
     a.drawOrder_ = ++actorSeq_;  // on top of that layer
-    layerOrderStale_ = true;
+    drawing_.invalidateOrder();
 }
 
 const RegionData* Scene::region(int index) const {
@@ -371,135 +359,10 @@ void Scene::releaseJoint(const ObjectPtr& joint) {
     physics_->release(joint);
 }
 
-// ---------------------------------------------------------------- tasks
-
-void Scene::addTask(Script* s, double ms, double period, std::function<void()> fn) {
-    Owner o = ownerOf(s);
-    if (!o.alive()) return;  // scheduling with a dead owner schedules nothing
-    std::int64_t due = engine_->nowMicros() + std::int64_t(ms * 1000.0 + 0.5);
-    tasks_.push_back({o, due, period, ++taskSeq_, std::move(fn), s});
-}
-
-size_t Scene::pendingTasks() const {
-    return size_t(
-        std::count_if(tasks_.begin(), tasks_.end(), [](const Task& t) { return t.owner.alive(); }));
-}
-
-void Scene::runTasks(std::int64_t now) {
-    // Due tasks by due time, ties in scheduling order; tasks added meanwhile wait a frame.
-    std::vector<Task> due;
-    for (auto it = tasks_.begin(); it != tasks_.end();) {
-        if (!it->owner.alive()) {
-            it = tasks_.erase(it);
-        } else if (it->due <= now) {
-            due.push_back(std::move(*it));
-            it = tasks_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Task& a, const Task& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
-    for (auto& t : due) {
-        if (ended_ || engine_->scene() != this) return;
-        if (!t.owner.alive()) continue;
-        engine_->guarded(t.script, "task", t.fn);
-        if (t.periodMs > 0 && t.owner.alive()) {
-            t.due += std::int64_t(t.periodMs * 1000.0 + 0.5);
-            if (t.due <= now) t.due = now + 1;  // at most once per frame
-            tasks_.push_back(std::move(t));
-        }
-    }
-}
-
-// ---------------------------------------------------------------- input
-
-void Scene::deliverPointer(PointerPhase phase, double px, double py) {
-    // Hits are fixed before the first handler runs.
-    struct Hit {
-        size_t index;
-        MouseState state;
-    };
-    const bool down = phase == PointerPhase::Down, up = phase == PointerPhase::Up;
-    const MouseState pressOrRelease = down ? MouseState::Pressed : MouseState::Released;
-    std::vector<InputListener> snapshot = input_;
-    std::vector<Hit> hits;
-    for (size_t i = 0; i < snapshot.size(); ++i) {
-        InputListener& l = snapshot[i];
-        switch (l.kind) {
-            case InputKind::Tap:
-                if (down) hits.push_back({i, MouseState::Pressed});
-                break;
-            case InputKind::Release:
-                if (up) hits.push_back({i, MouseState::Released});
-                break;
-            case InputKind::Region: {
-                const RegionData* r = region(l.region);
-                bool inside = r && r->contains(px, py);
-                if ((down || up) && inside) hits.push_back({i, pressOrRelease});
-                break;
-            }
-            case InputKind::Mouse: {
-                Actor* a = l.target.get();
-                bool over = a && a->hits(px, py);
-                if (over != input_[i].wasOver) {
-                    hits.push_back({i, over ? MouseState::Entered : MouseState::Left});
-                    input_[i].wasOver = over;
-                }
-                if (over && (down || up)) hits.push_back({i, pressOrRelease});
-                break;
-            }
-        }
-    }
-    for (const Hit& h : hits) {
-        if (ended_ || engine_->scene() != this) return;
-        InputListener& l = snapshot[h.index];
-        if (!scriptActive(l.script, l.owner)) continue;
-        if (l.kind == InputKind::Mouse && !l.target.live()) continue;
-        MouseState state = h.state;
-        auto fn = l.fn;
-        engine_->guarded(l.script, "mouse", [&] { fn(state); });
-    }
-}
-
-void Scene::deliverKey(int code, bool pressed) {
-    std::vector<std::string> names;
-    for (const auto& c : engine_->controls())
-        if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
-            names.push_back(c.name);
-    if (names.empty()) return;
-    std::vector<KeyListener> snapshot = keys_;
-    for (auto& k : snapshot) {
-        if (ended_ || engine_->scene() != this) return;
-        if (std::find(names.begin(), names.end(), k.control) == names.end()) continue;
-        if (!scriptActive(k.script, k.owner)) continue;
-        engine_->guarded(k.script, "key", [&] { k.fn(pressed); });
-    }
-}
-
 // ---------------------------------------------------------------- frame phases
 
-void Scene::runFrameListeners() {
-    // Scene level first, then actors in creation order, each actor's scripts in attachment order.
-    std::vector<FrameListener> snapshot = frame_;
-    auto rank = [&](const FrameListener& l) -> std::pair<std::uint64_t, size_t> {
-        if (l.owner.scene) return {0, 0};
-        Actor* a = l.owner.actor.get();
-        if (!a) return {~0ull, 0};
-        size_t idx = 0;
-        for (size_t i = 0; i < a->scripts_.size(); ++i)
-            if (a->scripts_[i].get() == l.script) idx = i;
-        return {a->creationOrder(), idx};
-    };
-    std::stable_sort(
-        snapshot.begin(), snapshot.end(),
-        [&](const FrameListener& a, const FrameListener& b) { return rank(a) < rank(b); });
-    for (auto& l : snapshot) {
-        if (ended_ || engine_->scene() != this) return;
-        if (!scriptActive(l.script, l.owner)) continue;
-        engine_->guarded(l.script, "frame", l.fn);
-    }
+bool Scene::running() const {
+    return !ended_ && engine_->scene() == this;
 }
 
 void Scene::advanceMotion(std::int64_t now, double dt) {
@@ -516,23 +379,8 @@ void Scene::advanceMotion(std::int64_t now, double dt) {
     }
     physics_->step(dt);
     for (auto [a, b] : physics_->takeContacts()) {
-        if (ended_ || engine_->scene() != this) return;
-        deliverCollision(*a, *b);
-    }
-}
-
-void Scene::deliverCollision(Actor& a, Actor& b) {
-    if (!a.live_ || !b.live_) return;
-    auto ka = a.shared_from_this(), kb = b.shared_from_this();
-    std::vector<CollisionListener> snapshot = collisions_;
-    for (auto& c : snapshot) {
-        if (!a.live_ || !b.live_) return;  // recycled earlier in this delivery
-        Actor* self = c.self.get();
-        if (!self) continue;
-        Actor* other = self == &a ? &b : self == &b ? &a : nullptr;
-        if (!other || other->typeId() != c.otherType) continue;
-        if (c.script && !c.script->enabled()) continue;
-        engine_->guarded(c.script, "collision", [&] { c.fn(*other); });
+        if (!running()) return;
+        listeners_.deliverCollision(*a, *b);
     }
 }
 
@@ -540,187 +388,7 @@ void Scene::endOfFrame() {
     // Listeners die only with their actor, and a recycled actor waits in the graveyard.
     if (graveyard_.empty()) return;
     graveyard_.clear();
-    auto dead = [](const auto& l) { return !l.owner.alive(); };
-    std::erase_if(frame_, dead);
-    if (std::erase_if(draw_, dead) > 0) drawIndexed_ = size_t(-1);
-    std::erase_if(keys_, dead);
-    std::erase_if(input_, dead);
-    std::erase_if(collisions_, [](const CollisionListener& c) { return !c.self.live(); });
-}
-
-// ---------------------------------------------------------------- drawing
-
-namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kSpare = 1;  // a pixel to spare on every side
-
-bool outsideStage(double left, double top, double right, double bottom) {
-    return right < -kSpare || bottom < -kSpare || left > plat::kStageWidth + kSpare ||
-           top > plat::kStageHeight + kSpare;
-}
-
-// True when a picture of w x h at (x, y), scaled and turned about its centre, cannot touch the
-// stage.
-bool pictureOffStage(double x, double y, double w, double h, double sx, double sy, double angle) {
-    double hw = std::fabs(w * sx) / 2, hh = std::fabs(h * sy) / 2;
-    double ex = hw, ey = hh;
-    if (angle != 0) {
-        double a = angle * kPi / 180.0;
-        ex = hw * std::fabs(std::cos(a)) + hh * std::fabs(std::sin(a));
-        ey = hw * std::fabs(std::sin(a)) + hh * std::fabs(std::cos(a));
-    }
-    double cx = x + w / 2, cy = y + h / 2;
-    return outsideStage(cx - ex, cy - ey, cx + ex, cy + ey);
-}
-
-}  // namespace
-
-void Scene::indexDrawListeners() {
-    if (drawIndexed_ == draw_.size()) return;
-    drawByScript_.clear();
-    for (size_t i = 0; i < draw_.size(); ++i)
-        if (draw_[i].layer < 0 && !draw_[i].owner.scene)
-            drawByScript_[draw_[i].script].push_back(i);
-    drawIndexed_ = draw_.size();
-}
-
-const std::vector<Actor*>& Scene::layerOrder(int layerId) {
-    if (layerOrderStale_) {
-        layerOrder_.clear();
-        for (const auto& l : data_.layers)
-            if (!l.isBackground) layerOrder_[l.id] = std::make_shared<std::vector<Actor*>>();
-        for (const auto& a : actors_)
-            if (a->live_)
-                if (auto it = layerOrder_.find(a->layer_); it != layerOrder_.end())
-                    it->second->push_back(a.get());
-        for (auto& [id, list] : layerOrder_)
-            std::stable_sort(list->begin(), list->end(), [](const Actor* a, const Actor* b) {
-                return a->drawOrder_ < b->drawOrder_;
-            });
-        layerOrderStale_ = false;
-    }
-    static const std::vector<Actor*> none;
-    auto it = layerOrder_.find(layerId);
-    return it == layerOrder_.end() ? none : *it->second;
-}
-
-void Scene::drawActor(Graphics& g, Actor& a) {
-    // Nobody sees a picture off the stage; its listeners still draw, unless they draw only
-    // inside the actor's box and that is off the stage too.
-    const bool offStage = a.anim_ && pictureOffStage(a.x_, a.y_, a.anim_->width, a.anim_->height,
-                                                     a.scaleX_, a.scaleY_, a.angleDeg_);
-    if (offStage && a.drawsWithinItsBox &&
-        outsideStage(a.x_, a.y_, a.x_ + a.anim_->width, a.y_ + a.anim_->height))
-        return;
-    if (a.anim_ && a.opacity_ > 0 && !offStage) {
-        plat::ImageItem img;
-        img.image = a.picture();
-        int frame = a.currentFrame();
-        img.srcX = frame * a.anim_->width;
-        img.srcW = a.anim_->width;
-        img.srcH = a.anim_->height;
-        img.x = a.x_;
-        img.y = a.y_;
-        img.w = a.anim_->width;
-        img.h = a.anim_->height;
-        img.scaleX = a.scaleX_;
-        img.scaleY = a.scaleY_;
-        img.angle = a.angleDeg_;
-        img.opacity = std::clamp(a.opacity_, 0.0, 1.0);
-        img.tint = a.tint_;
-        img.brightness = a.brightness_;
-        if (img.image) g.emit(plat::Drawer{a.typeId(), a.typeName()}, std::move(img));
-    }
-    // Its drawing listeners: the sheet's, then the behaviours' in attachment order.
-    indexDrawListeners();
-    for (const auto& s : a.scripts_) {
-        auto found = drawByScript_.find(s.get());
-        if (found == drawByScript_.end()) continue;
-        // Listeners registered meanwhile start next frame; the index stays as it is till then.
-        for (size_t i : found->second) {
-            if (i >= draw_.size() || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
-            DrawListener l = draw_[i];  // a listener may register another, moving draw_
-            g.beginDrawer(a.x_, a.y_, plat::Drawer{a.typeId(), l.script->name()});
-            engine_->guarded(l.script, "draw", [&] { l.fn(g); });
-            if (!a.live_) return;
-        }
-    }
-}
-
-void Scene::draw(Graphics& g) {
-    if (!backgroundsResolved_) {
-        for (const auto& layer : data_.layers) {
-            backgroundPictures_.push_back(
-                layer.isBackground
-                    ? engine_->resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
-                    : nullptr);
-            backgroundDrawers_.push_back("background " + layer.name);
-        }
-        backgroundsResolved_ = true;
-    }
-    for (size_t li = 0; li < data_.layers.size(); ++li) {
-        const LayerData& layer = data_.layers[li];
-        if (layer.isBackground) {
-            if (layer.hidden) continue;
-            const Background* bg = engine_->resourceData().background(layer.backgroundId);
-            plat::ImageItem img;
-            img.image = engine_->resourceMap().image(backgroundPictures_[li]);
-            if (!img.image) continue;
-            img.srcW = img.image->width;
-            img.srcH = img.image->height;
-            img.w = bg ? bg->width : img.image->width;
-            img.h = bg ? bg->height : img.image->height;
-            g.emit(plat::Drawer{-1, backgroundDrawers_[li]}, std::move(img));
-            continue;
-        }
-        for (const auto& p : pictures_) {
-            if (p.layer != layer.id || !p.image) continue;
-            plat::ImageItem img;
-            img.image = p.image;
-            img.srcW = img.w = p.image->width;
-            img.srcH = img.h = p.image->height;
-            img.x = p.x;
-            img.y = p.y;
-            img.opacity = std::clamp(*p.opacity, 0.0, 1.0);
-            g.emit(plat::Drawer{-1, "picture"}, std::move(img));
-        }
-        // Taken whole: actors created or recycled while the layer draws change the next frame.
-        layerOrder(layer.id);
-        std::shared_ptr<std::vector<Actor*>> inLayer;
-        if (auto it = layerOrder_.find(layer.id); it != layerOrder_.end()) inLayer = it->second;
-        if (inLayer)
-            for (Actor* a : *inLayer) {
-                if (ended_) return;
-                if (a->live_) drawActor(g, *a);
-            }
-        for (size_t i = 0; i < draw_.size(); ++i) {
-            if (draw_[i].layer != layer.id || !scriptActive(draw_[i].script, draw_[i].owner))
-                continue;
-            DrawListener l = draw_[i];
-            g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
-            engine_->guarded(l.script, "draw", [&] { l.fn(g); });
-        }
-    }
-    // Scene-level drawing over everything.
-    for (size_t i = 0; i < draw_.size(); ++i) {
-        const DrawListener& t = draw_[i];
-        if (!t.owner.scene || t.layer >= 0 || !scriptActive(t.script, t.owner)) continue;
-        DrawListener l = t;
-        g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
-        engine_->guarded(l.script, "draw", [&] { l.fn(g); });
-    }
-}
-
-ObjectPtr Scene::attachPicture(plat::ImagePtr image, int layerId, double x, double y) {
-    auto opacity = std::make_shared<double>(1.0);
-    pictures_.push_back({std::move(image), layerId, x, y, opacity});
-    return opacity;
-}
-
-void Scene::setPictureOpacity(const ObjectPtr& picture, double opacity) {
-    for (auto& p : pictures_)
-        if (p.opacity == picture) *p.opacity = opacity;
+    listeners_.dropDead();
 }
 
 }  // namespace eng

@@ -1,15 +1,22 @@
 #pragma once
-// The running scene: its layers, actors in creation order, scene-level scripts, listeners,
-// tasks, regions and physics world. Built from its scene data; ended by dropping it whole.
+// The running scene: its layers, actors in creation order, scene-level scripts, regions and
+// physics world. Built from its scene data (its scripts and placed actors are made here);
+// ended by dropping it whole. It owns units of its own for the rest:
+//   scene_listeners.h  frame, drawing, pointer, key and collision listeners, and their delivery
+//   scene_tasks.h      the scripts' run-later and periodic tasks
+//   scene_drawing.h    layers back to front: backgrounds, attached pictures, actors in drawing
+//                      order (none wholly off the stage), the listeners' drawing
+//   script_owner.h     who a listener or task belongs to
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/actor.h"
 #include "engine/scene_data.h"
+#include "engine/scene_drawing.h"
+#include "engine/scene_listeners.h"
+#include "engine/scene_tasks.h"
 #include "engine/script.h"
 
 namespace eng {
@@ -70,83 +77,37 @@ class Scene {
     void releaseJoint(const ObjectPtr& joint);
 
     // --- Pictures attached to a layer until the scene ends
-    ObjectPtr attachPicture(plat::ImagePtr image, int layerId, double x, double y);
-    void setPictureOpacity(const ObjectPtr& picture, double opacity);
+    ObjectPtr attachPicture(plat::ImagePtr image, int layerId, double x, double y) {
+        return drawing_.attachPicture(std::move(image), layerId, x, y);
+    }
+    void setPictureOpacity(const ObjectPtr& picture, double opacity) {
+        drawing_.setPictureOpacity(picture, opacity);
+    }
 
     // --- Introspection for tests
-    size_t pendingTasks() const;
+    size_t pendingTasks() const { return tasks_.pending(); }
 
     // --- Engine side
     void build();  // builds layers, scripts, actors in the order the engine contract gives
-    void deliverPointer(PointerPhase phase, double x, double y);
-    void deliverKey(int code, bool pressed);
-    void runTasks(std::int64_t nowMicros);
-    void runFrameListeners();
+    void deliverPointer(PointerPhase phase, double x, double y) {
+        listeners_.deliverPointer(phase, x, y);
+    }
+    void deliverKey(int code, bool pressed) { listeners_.deliverKey(code, pressed); }
+    void runTasks(std::int64_t nowMicros) { tasks_.run(nowMicros); }
+    void runFrameListeners() { listeners_.runFrame(); }
     void advanceMotion(std::int64_t nowMicros, double dtSec);
-    void draw(Graphics& g);
+    void draw(Graphics& g) { drawing_.draw(g); }
     void endOfFrame();  // frees recycled actors and drops their listeners
     bool ended() const { return ended_; }
+    // Still the engine's running scene: a handler may have ended it or switched away, and then
+    // the rest of a delivery is dropped.
+    bool running() const;
 
   private:
     friend class Script;
     friend class Actor;
     friend class Physics;
 
-    struct Owner {
-        bool scene = true;
-        ActorRef actor;
-        bool alive() const { return scene || actor.live(); }
-    };
-    enum class InputKind { Mouse, Tap, Release, Region };
-    struct InputListener {
-        InputKind kind;
-        Script* script;
-        Owner owner;
-        ActorRef target;  // Mouse
-        int region = -1;  // Region
-        std::function<void(MouseState)> fn;
-        bool wasOver = false;
-    };
-    struct FrameListener {
-        Script* script;
-        Owner owner;
-        std::function<void()> fn;
-    };
-    struct DrawListener {
-        Script* script;
-        Owner owner;
-        int layer = -1;  // tied to a layer, or -1
-        std::function<void(Graphics&)> fn;
-    };
-    struct KeyListener {
-        Script* script;
-        Owner owner;
-        std::string control;
-        std::function<void(bool)> fn;
-    };
-    struct Task {
-        Owner owner;
-        std::int64_t due;
-        double periodMs;  // 0 for run-later
-        std::uint64_t seq;
-        std::function<void()> fn;
-        Script* script;
-    };
-    struct Picture {
-        plat::ImagePtr image;
-        int layer;
-        double x, y;
-        std::shared_ptr<double> opacity;
-    };
-    struct CollisionListener {
-        Script* script;
-        ActorRef self;
-        int otherType;
-        std::function<void(Actor&)> fn;
-    };
-
-    Owner ownerOf(Script* s) const;
-    static bool scriptActive(const Script* s, const Owner& o);
     std::shared_ptr<Actor> makeActor(const ActorType& type, double x, double y, int layer);
     void attachScripts(Actor& actor, const std::vector<BehaviourData>* placementBehaviours,
                        const std::vector<BehaviourData>* typeValues, const std::string& where);
@@ -155,12 +116,6 @@ class Scene {
     void bind(Script& s, const ActorRef& self);
     void applyValues(Script& s, const BehaviourData& data, const std::string& where);
     void runInit(Script& s);
-    void addTask(Script* s, double ms, double period, std::function<void()> fn);
-    void drawActor(Graphics& g, Actor& a);
-    void indexDrawListeners();
-    const std::vector<Actor*>& layerOrder(int layerId);
-    void dropActorListeners();
-    void deliverCollision(Actor& a, Actor& b);
 
     Engine* engine_;
     SceneData data_;
@@ -169,30 +124,12 @@ class Scene {
     std::vector<std::unique_ptr<Script>> scripts_;   // scene behaviours in data order, then sheet
     std::vector<std::shared_ptr<Actor>> actors_;     // creation order, live only
     std::vector<std::shared_ptr<Actor>> graveyard_;  // recycled this frame
-    std::vector<Picture> pictures_;
     std::vector<std::pair<std::string, ActorRef>> placements_;
-    std::vector<InputListener> input_;
-    std::vector<FrameListener> frame_;
-    std::vector<DrawListener> draw_;
-    // Actors' own drawing listeners (not tied to a layer) by script, in registration order, as
-    // indices into draw_; rebuilt when draw_ grows or loses listeners.
-    std::unordered_map<const Script*, std::vector<size_t>> drawByScript_;
-    size_t drawIndexed_ = 0;
-    // Each actor layer's live actors in drawing order, kept until an actor is created,
-    // recycled or moved to a layer. A layer's list is taken whole as its drawing starts.
-    std::unordered_map<int, std::shared_ptr<std::vector<Actor*>>> layerOrder_;
-    bool layerOrderStale_ = true;
-    // Per layer of the data: the background's picture entry and the drawer names, made once.
-    std::vector<const ResourceMap::Entry*> backgroundPictures_;
-    std::vector<std::string> backgroundDrawers_;
-    bool backgroundsResolved_ = false;
-    std::vector<KeyListener> keys_;
-    std::vector<CollisionListener> collisions_;
-    std::vector<Task> tasks_;
-    std::uint64_t taskSeq_ = 0;
+    SceneListeners listeners_;
+    SceneDrawing drawing_;
+    SceneTasks tasks_;
     std::uint64_t actorSeq_ = 0;
     std::unique_ptr<Physics> physics_;
-    bool pointerDown_ = false;
 };
 
 }  // namespace eng

@@ -104,15 +104,15 @@ Value& Script::game(const std::string& name) const {
 }
 
 void Script::onFrame(std::function<void()> fn) {
-    scene_->frame_.push_back({this, scene_->ownerOf(this), std::move(fn)});
+    scene_->listeners_.addFrame(this, std::move(fn));
 }
 
 void Script::onDraw(std::function<void(Graphics&)> fn) {
-    scene_->draw_.push_back({this, scene_->ownerOf(this), -1, std::move(fn)});
+    scene_->listeners_.addDraw(this, -1, std::move(fn));
 }
 
 void Script::onDrawLayer(int layerId, std::function<void(Graphics&)> fn) {
-    scene_->draw_.push_back({this, scene_->ownerOf(this), layerId, std::move(fn)});
+    scene_->listeners_.addDraw(this, layerId, std::move(fn));
 }
 
 void Script::onMouse(std::function<void(MouseState)> fn) {
@@ -120,10 +120,7 @@ void Script::onMouse(std::function<void(MouseState)> fn) {
 }
 
 void Script::onMouseOver(const ActorRef& target, std::function<void(MouseState)> fn) {
-    Scene::InputListener l{Scene::InputKind::Mouse, this, scene_->ownerOf(this), target, -1,
-                           std::move(fn),           false};
-    if (Actor* a = target.get()) l.wasOver = a->hits(engine_->pointerX(), engine_->pointerY());
-    scene_->input_.push_back(std::move(l));
+    scene_->listeners_.addMouse(this, target, std::move(fn));
 }
 
 void Script::onPress(std::function<void()> fn) {
@@ -139,50 +136,32 @@ void Script::onRelease(std::function<void()> fn) {
 }
 
 void Script::onTap(std::function<void()> fn) {
-    scene_->input_.push_back({Scene::InputKind::Tap,
-                              this,
-                              scene_->ownerOf(this),
-                              {},
-                              -1,
-                              [fn](MouseState) { fn(); },
-                              false});
+    scene_->listeners_.addTap(this, [fn](MouseState) { fn(); });
 }
 
 void Script::onReleaseAnywhere(std::function<void()> fn) {
-    scene_->input_.push_back({Scene::InputKind::Release,
-                              this,
-                              scene_->ownerOf(this),
-                              {},
-                              -1,
-                              [fn](MouseState) { fn(); },
-                              false});
+    scene_->listeners_.addRelease(this, [fn](MouseState) { fn(); });
 }
 
 void Script::onRegion(int regionIndex, std::function<void(MouseState)> fn) {
     if (!scene_->region(regionIndex)) return;  // a rule on no region does nothing
-    scene_->input_.push_back({Scene::InputKind::Region,
-                              this,
-                              scene_->ownerOf(this),
-                              {},
-                              regionIndex,
-                              std::move(fn),
-                              false});
+    scene_->listeners_.addRegion(this, regionIndex, std::move(fn));
 }
 
 void Script::onKey(const std::string& control, std::function<void(bool)> fn) {
-    scene_->keys_.push_back({this, scene_->ownerOf(this), control, std::move(fn)});
+    scene_->listeners_.addKey(this, control, std::move(fn));
 }
 
 void Script::onCollision(int otherType, std::function<void(Actor&)> fn) {
-    scene_->collisions_.push_back({this, self_, otherType, std::move(fn)});
+    scene_->listeners_.addCollision(this, self_, otherType, std::move(fn));
 }
 
 void Script::after(double ms, std::function<void()> fn) {
-    scene_->addTask(this, ms, 0, std::move(fn));
+    scene_->tasks_.add(this, ms, 0, std::move(fn));
 }
 
 void Script::every(double ms, std::function<void()> fn) {
-    scene_->addTask(this, ms, ms, std::move(fn));
+    scene_->tasks_.add(this, ms, ms, std::move(fn));
 }
 
 }  // namespace eng

@@ -186,7 +186,7 @@ TEST_F(StartUp, TheLogShowsWhereEachTraceLineWasIssued) {
               std::string::npos)
         << lines.front();
     auto splash = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
-        return l.rfind("scene start: 48 splash  [engine/engine.cpp:", 0) == 0;
+        return l.rfind("scene start: 48 splash  [engine/scene_switch.cpp:", 0) == 0;
     });
     EXPECT_NE(splash, lines.end());
 }

@@ -1,0 +1,147 @@
+#include "engine/scene_switch.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace eng {
+
+bool SceneSwitcher::switchScene(int id, double outSec, double inSec, plat::Color outColor,
+                                plat::Color inColor) {
+    if (switch_.active && !switch_.fadingIn) return false;  // the first request wins
+    if (!engine_.sceneName(id)) {
+        engine_.trace("switch: scene " + std::to_string(id) +
+                      " is not in the scene table; ignored");
+        return false;
+    }
+    switch_ = SceneSwitch{};
+    switch_.active = true;
+    switch_.targetId = id;
+    switch_.acceptedMicros = engine_.nowMicros();
+    switch_.outSec = std::max(0.0, outSec);
+    switch_.inSec = std::max(0.0, inSec);
+    switch_.outColor = outColor;
+    switch_.inColor = inColor;
+    // The next scene's data are read now, and its pictures decoded on the worker while this
+    // scene fades out, so the frame that builds it does not pay for them.
+    NextScene next;
+    next.id = id;
+    next.data = readSceneData(id, next.errors, next.missing);
+    engine_.resourceMap().prefetch(picturesOf(next.data));
+    next_ = std::move(next);
+    return true;
+}
+
+bool SceneSwitcher::enterScene(int id) {
+    if (!engine_.sceneName(id)) {
+        engine_.trace("enter: scene " + std::to_string(id) + " is not in the scene table");
+        return false;
+    }
+    switch_ = SceneSwitch{};
+    buildScene(id);
+    return true;
+}
+
+SceneData SceneSwitcher::readSceneData(int id, std::vector<std::string>& errors,
+                                       std::string& missing) {
+    std::string file = "assets/data/scenes/" + std::to_string(id) + ".json";
+    std::string json;
+    if (auto it = sceneJson_.find(id); it != sceneJson_.end()) {
+        json = it->second;
+    } else if (auto text = engine_.platform().readText(file)) {
+        json = *text;
+    } else {
+        missing = file + " is missing; the scene starts empty";
+        json = "{}";
+    }
+    SceneData data = SceneData::parse(json, file, errors);
+    data.id = id;
+    return data;
+}
+
+std::set<std::string> SceneSwitcher::picturesOf(const SceneData& data) const {
+    const ResourceData& resources = engine_.resourceData();
+    std::set<std::string> keys;
+    for (const LayerData& layer : data.layers)
+        if (layer.isBackground && !layer.hidden)
+            keys.insert(std::to_string(layer.backgroundId) + "-0.png");
+    for (const PlacedActorData& placed : data.actors) {
+        const ActorType* type = placed.type.isNumber() ? resources.type(int(placed.type.number()))
+                                                       : resources.type(placed.type.text());
+        // The default look; other animations it shows were noted on earlier visits.
+        if (!type || !type->sprite || type->sprite->animations.empty()) continue;
+        keys.insert(type->sprite->animations.front().key);
+    }
+    if (auto it = drawnIn_.find(data.id); it != drawnIn_.end())
+        keys.insert(it->second.begin(), it->second.end());
+    return keys;
+}
+
+void SceneSwitcher::buildScene(int id) {
+    ResourceMap& resources = engine_.resourceMap();
+    // The last value of the loading bar is shown before the first scene replaces it.
+    if (!scene_) engine_.presentLoadingBehind();
+    if (scene_) {
+        std::set<std::string> drawn = resources.takeUsed();
+        drawnIn_[scene_->id()].insert(drawn.begin(), drawn.end());
+    }
+    scene_.reset();  // the old scene ends whole: actors, scripts, listeners, tasks
+    NextScene next;
+    if (next_ && next_->id == id) {
+        next = std::move(*next_);
+    } else {
+        next.id = id;
+        next.data = readSceneData(id, next.errors, next.missing);
+    }
+    next_.reset();
+    // Only the pictures the new scene draws stay decoded; what the worker decoded for it
+    // joins them.
+    resources.finishPrefetch();
+    resources.keepDecodedOnly(picturesOf(next.data), engine_.sparePictureBytes);
+    resources.takeUsed();  // the new scene's record starts empty
+    if (!next.missing.empty()) engine_.trace(next.missing);
+    for (const auto& e : next.errors) engine_.reportDataError(e);
+    SceneData data = std::move(next.data);
+    data.name = engine_.sceneName(id).value_or("");
+    engine_.trace("scene start: " + std::to_string(id) + " " + data.name);
+    scene_ = std::make_unique<Scene>(engine_, std::move(data));
+    scene_->build();
+}
+
+void SceneSwitcher::completeSwitch() {
+    if (!switch_.active || switch_.fadingIn) return;
+    const std::int64_t now = engine_.nowMicros();
+    if (now < switch_.acceptedMicros + std::int64_t(switch_.outSec * 1e6 + 0.5)) return;
+    buildScene(switch_.targetId);
+    switch_.fadingIn = true;
+    switch_.builtMicros = now;
+}
+
+void SceneSwitcher::endFadeIn() {
+    if (switch_.active && switch_.fadingIn &&
+        engine_.nowMicros() >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        switch_.active = false;
+}
+
+void SceneSwitcher::drawFade(plat::DisplayList& display) const {
+    if (!switch_.active) return;
+    const std::int64_t now = engine_.nowMicros();
+    double o = 0;
+    plat::Color c;
+    if (!switch_.fadingIn) {
+        double el = double(now - switch_.acceptedMicros) / 1e6;
+        o = switch_.outSec > 0 ? std::min(1.0, el / switch_.outSec) : 1.0;
+        c = switch_.outColor;
+    } else {
+        double el = double(now - switch_.builtMicros) / 1e6;
+        o = switch_.inSec > 0 ? std::max(0.0, 1.0 - el / switch_.inSec) : 0.0;
+        c = switch_.inColor;
+    }
+    if (o > 0) {
+        display.items.push_back(
+            {plat::Drawer{-1, "fade"}, plat::makeShape(plat::Shape::Rect, 0, 0, plat::kStageWidth,
+                                                       plat::kStageHeight, c, {.opacity = o})});
+    }
+}
+
+}  // namespace eng
