@@ -15,44 +15,64 @@
 namespace {
 
 constexpr int kHall = 102;
-constexpr int kSlot = 182;  // invSlot: a picture, a drawing listener and a press listener
-constexpr int kFramesPerPoint = 2 * plat::kFramesPerSecond;
+constexpr int kSlot = 182;         // invSlot: a picture, a drawing listener and a press listener
+constexpr int kFramesPerRun = 16;  // a run of frames of one game, then the next game's
+constexpr int kRounds = 40;
 constexpr double kExtra400TargetUs = 300;  // +400 drawn actors
 constexpr double kBarRatioTarget = 2;      // 192 held items against 8
 
-// The median frame of the hall after `extra` drawn actors were added, or after a new game
-// holding `held` items.
-double medianFrameUs(int extra, const std::vector<std::string>& held, std::string& error) {
-    bench::BenchGame game;
-    if (!game.ok()) {
-        error = game.error();
-        return 0;
+// The hall after `extra` drawn actors were added, or after a new game holding `held` items;
+// null, with the reason in `error`, when it cannot be set up.
+std::unique_ptr<bench::BenchGame> hallWith(int extra, const std::vector<std::string>& held,
+                                           std::string& error) {
+    auto game = std::make_unique<bench::BenchGame>();
+    if (!game->ok()) {
+        error = game->error();
+        return nullptr;
     }
-    game.newGame(held);
-    if (!game.enter(kHall)) {
+    game->newGame(held);
+    if (!game->enter(kHall)) {
         error = "no STARTtollard in the scene table";
-        return 0;
+        return nullptr;
     }
-    game.runMs(1000);
-    eng::Scene& hall = *game.engine().scene();
+    game->runMs(1000);
+    eng::Scene& hall = *game->engine().scene();
     for (int i = 0; i < extra; ++i) {
         // On the stage, spread over it, each with its own picture.
         eng::ActorRef a = hall.createActor(kSlot, 20 + (i * 37) % 700, 20 + (i * 53) % 380);
         if (eng::Actor* p = a.get()) p->setAnimation(i % 2 ? "chiave" : "mandrake");
     }
-    game.runMs(200);
-    bench::FrameTimes times;
-    for (int f = 0; f < kFramesPerPoint; ++f) times.time([&] { game.frame(); });
-    if (game.sceneId() != kHall) error = "the scene changed while timed";
-    return times.median();
+    game->runMs(200);
+    return game;
+}
+
+// The median frame of each game, timed side by side: short runs of frames of each in turn, so
+// a machine that speeds up or slows down meanwhile moves every figure alike.
+std::vector<double> medianFramesUs(std::vector<std::unique_ptr<bench::BenchGame>>& games,
+                                   std::string& error) {
+    std::vector<bench::FrameTimes> times(games.size());
+    for (int round = 0; round < kRounds; ++round)
+        for (size_t i = 0; i < games.size(); ++i)
+            for (int f = 0; f < kFramesPerRun; ++f) times[i].time([&] { games[i]->frame(); });
+    std::vector<double> medians;
+    for (size_t i = 0; i < games.size(); ++i) {
+        if (games[i]->sceneId() != kHall) error = "the scene changed while timed";
+        medians.push_back(times[i].median());
+    }
+    return medians;
 }
 
 void BM_GrowthDrawnActors(benchmark::State& state) {
     std::string error;
     const int points[] = {0, 100, 200, 400, 800};
-    std::vector<double> us(std::size(points));
-    for (auto _ : state)
-        for (size_t i = 0; i < std::size(points); ++i) us[i] = medianFrameUs(points[i], {}, error);
+    std::vector<double> us;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<bench::BenchGame>> games;
+        for (int extra : points)
+            if (auto game = hallWith(extra, {}, error)) games.push_back(std::move(game));
+        if (!error.empty()) break;
+        us = medianFramesUs(games, error);
+    }
     if (!error.empty()) return state.SkipWithError(error.c_str());
     for (size_t i = 0; i < std::size(points); ++i)
         state.counters["at" + std::to_string(points[i]) + "_us"] = us[i];
@@ -68,13 +88,16 @@ void BM_GrowthBarLength(benchmark::State& state) {
     const std::vector<std::string> names = {"chiave", "Q1",   "Q2",   "Q3",
                                             "Q4",     "med1", "med2", "soldatino"};
     const int lengths[] = {0, 8, 48, 96, 192};
-    std::vector<double> us(std::size(lengths));
+    std::vector<double> us;
     for (auto _ : state) {
-        for (size_t i = 0; i < std::size(lengths); ++i) {
+        std::vector<std::unique_ptr<bench::BenchGame>> games;
+        for (int length : lengths) {
             std::vector<std::string> held;
-            for (int k = 0; k < lengths[i]; ++k) held.push_back(names[size_t(k) % names.size()]);
-            us[i] = medianFrameUs(0, held, error);
+            for (int k = 0; k < length; ++k) held.push_back(names[size_t(k) % names.size()]);
+            if (auto game = hallWith(0, held, error)) games.push_back(std::move(game));
         }
+        if (!error.empty()) break;
+        us = medianFramesUs(games, error);
     }
     if (!error.empty()) return state.SkipWithError(error.c_str());
     for (size_t i = 0; i < std::size(lengths); ++i)

@@ -86,6 +86,7 @@ void Actor::fadeTo(double target, double seconds) {
     if (!live_) return;
     if (seconds <= 0) return setOpacity(target);
     fade_ = {true, opacity_, 0, target, 0, scene_->engine().nowMicros(), seconds};
+    tweening_ = true;
 }
 
 void Actor::setScale(double sx, double sy) {
@@ -100,12 +101,14 @@ void Actor::growTo(double sx, double sy, double seconds) {
     if (!live_) return;
     if (seconds <= 0) return setScale(sx, sy);
     grow_ = {true, scaleX_, scaleY_, sx, sy, scene_->engine().nowMicros(), seconds};
+    tweening_ = true;
 }
 
 void Actor::slideTo(double x, double y, double seconds) {
     if (!live_) return;
     if (seconds <= 0) return setXY(x, y);
     slide_ = {true, x_, y_, x, y, scene_->engine().nowMicros(), seconds};
+    tweening_ = true;
 }
 
 void Actor::setAngle(double degrees) {
@@ -114,7 +117,7 @@ void Actor::setAngle(double degrees) {
     scene_->physics().syncToBody(*this);
 }
 
-void Actor::advanceTweens(std::int64_t now) {
+void Actor::advanceActiveTweens(std::int64_t now) {
     auto progress = [&](const Tween& t) {
         double f = double(now - t.startMicros) / (t.durationSec * 1e6);
         return std::clamp(f, 0.0, 1.0);
@@ -138,6 +141,7 @@ void Actor::advanceTweens(std::int64_t now) {
         if (f >= 1) slide_.active = false;
         scene_->physics().syncToBody(*this);
     }
+    tweening_ = fade_.active || grow_.active || slide_.active;
 }
 
 void Actor::setTint(plat::Color color, double strength) {
@@ -206,6 +210,7 @@ void Actor::setVelocity(double vx, double vy) {
     if (!live_) return;
     vx_ = vx;
     vy_ = vy;
+    moving_ = vx_ != 0 || vy_ != 0 || spin_ != 0;
     if (body_) {
         body_->SetLinearVelocity(b2Vec2(float(vx), float(vy)));
         body_->SetAwake(true);
@@ -224,6 +229,7 @@ double Actor::spin() const {
 void Actor::setSpin(double degPerSec) {
     if (!live_) return;
     spin_ = degPerSec;
+    moving_ = vx_ != 0 || vy_ != 0 || spin_ != 0;
     if (body_) body_->SetAngularVelocity(float(degPerSec * kPi / 180.0));
 }
 

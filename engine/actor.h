@@ -25,7 +25,8 @@ struct Tween {
     double durationSec = 0;
 };
 
-class Actor : public std::enable_shared_from_this<Actor> {
+// Aligned to a cache line, so its first fields (what every frame reads) share one.
+class alignas(64) Actor : public std::enable_shared_from_this<Actor> {
   public:
     Actor(Scene& scene, const ActorType& type, std::uint64_t generation, std::uint64_t order);
     ~Actor();
@@ -120,29 +121,37 @@ class Actor : public std::enable_shared_from_this<Actor> {
     friend class Scene;
     friend class SceneDrawing;  // the drawing order
     friend class Physics;
-    void advanceTweens(std::int64_t nowMicros);
+    // Moves the fade, growth and slide under way on to `nowMicros`.
+    void advanceTweens(std::int64_t nowMicros) {
+        if (tweening_) advanceActiveTweens(nowMicros);
+    }
+    void advanceActiveTweens(std::int64_t nowMicros);
 
+    // What every frame reads of every actor, drawn or not, comes first and together: a scene
+    // of hundreds of actors (a long inventory bar) then costs a cache line or two apiece.
+    bool live_ = true;
+    bool tweening_ = false;  // a fade, growth or slide may be under way
+    bool moving_ = false;    // some kinematic speed is not zero
+    double x_ = 0, y_ = 0;
+    const Animation* anim_ = nullptr;
+    double opacity_ = 1, scaleX_ = 1, scaleY_ = 1, angleDeg_ = 0;
+    // Kinematic motion when there is no dynamic body.
+    double vx_ = 0, vy_ = 0, spin_ = 0;
+    std::uint64_t drawOrder_ = 0;  // within its layer; moving to a layer puts it on top
+    int layer_ = 0;
+    int group_ = -1;
     Scene* scene_;
     const ActorType* type_;
     std::uint64_t generation_;
     std::uint64_t order_;
-    std::uint64_t drawOrder_ = 0;  // within its layer; moving to a layer puts it on top
-    bool live_ = true;
-    double x_ = 0, y_ = 0;
     std::string animName_;
-    const Animation* anim_ = nullptr;
     // The resource entry of anim_'s picture, found once per animation rather than every frame.
     mutable const Animation* pictureOf_ = nullptr;
     mutable const ResourceMap::Entry* picture_ = nullptr;
     std::int64_t animStartMicros_ = 0;
-    double opacity_ = 1, scaleX_ = 1, scaleY_ = 1, angleDeg_ = 0;
-    int layer_ = 0;
-    int group_ = -1;
     plat::Color tint_{0, 0, 0, 0};
     double brightness_ = 0;
     Tween fade_, grow_, slide_;
-    // Kinematic motion when there is no dynamic body.
-    double vx_ = 0, vy_ = 0, spin_ = 0;
     b2Body* body_ = nullptr;
     std::vector<std::unique_ptr<Script>> scripts_;
 };

@@ -370,7 +370,8 @@ void Scene::advanceMotion(std::int64_t now, double dt) {
     for (const auto& a : actors_) {
         if (!a->live_) continue;
         a->advanceTweens(now);
-        if (!a->isDynamic() && (a->vx_ != 0 || a->vy_ != 0 || a->spin_ != 0)) {
+        // Its own speeds first: most actors have none, and they need no look at the body.
+        if (a->moving_ && !a->isDynamic()) {
             a->x_ += kPixelsPerMetre * a->vx_ * dt;
             a->y_ += kPixelsPerMetre * a->vy_ * dt;
             a->angleDeg_ += a->spin_ * dt;

@@ -165,9 +165,17 @@ void SceneListeners::deliverCollision(Actor& a, Actor& b) {
 void SceneListeners::indexDrawListeners() {
     if (drawIndexed_ == draw_.size()) return;
     drawByScript_.clear();
-    for (size_t i = 0; i < draw_.size(); ++i)
-        if (draw_[i].layer < 0 && !draw_[i].owner.scene)
-            drawByScript_[draw_[i].script].push_back(i);
+    drawByLayer_.clear();
+    sceneDraws_.clear();
+    for (size_t i = 0; i < draw_.size(); ++i) {
+        const DrawListener& l = draw_[i];
+        if (l.layer >= 0)
+            drawByLayer_[l.layer].push_back(i);
+        else if (l.owner.scene)
+            sceneDraws_.push_back(i);
+        else
+            drawByScript_[l.script].push_back(i);
+    }
     drawIndexed_ = draw_.size();
 }
 
@@ -188,22 +196,32 @@ void SceneListeners::drawActor(Graphics& g, Actor& a) {
 }
 
 void SceneListeners::drawLayer(Graphics& g, int layerId) {
-    for (size_t i = 0; i < draw_.size(); ++i) {
-        if (draw_[i].layer != layerId || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
-        DrawListener l = draw_[i];
+    indexDrawListeners();
+    auto draw = [&](size_t i) {
+        if (draw_[i].layer != layerId || !scriptActive(draw_[i].script, draw_[i].owner)) return;
+        DrawListener l = draw_[i];  // a listener may register another, moving draw_
         g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
         scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
-    }
+    };
+    // The indexed ones, then any registered while they drew, which draw in this frame too.
+    const size_t indexed = draw_.size();
+    if (auto found = drawByLayer_.find(layerId); found != drawByLayer_.end())
+        for (size_t i : found->second) draw(i);
+    for (size_t i = indexed; i < draw_.size(); ++i) draw(i);
 }
 
 void SceneListeners::drawScene(Graphics& g) {
-    for (size_t i = 0; i < draw_.size(); ++i) {
+    indexDrawListeners();
+    auto draw = [&](size_t i) {
         const DrawListener& t = draw_[i];
-        if (!t.owner.scene || t.layer >= 0 || !scriptActive(t.script, t.owner)) continue;
+        if (!t.owner.scene || t.layer >= 0 || !scriptActive(t.script, t.owner)) return;
         DrawListener l = t;
         g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
         scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
-    }
+    };
+    const size_t indexed = draw_.size();
+    for (size_t i : sceneDraws_) draw(i);
+    for (size_t i = indexed; i < draw_.size(); ++i) draw(i);
 }
 
 }  // namespace eng

@@ -96,9 +96,12 @@ class SceneListeners {
     std::vector<InputListener> input_;
     std::vector<FrameListener> frame_;
     std::vector<DrawListener> draw_;
-    // Actors' own drawing listeners (not tied to a layer) by script, in registration order, as
-    // indices into draw_; rebuilt when draw_ grows or loses listeners.
+    // Indices into draw_, in registration order, of the actors' own drawing listeners by
+    // script, the layers' listeners by layer, and the scene's; rebuilt when draw_ grows or
+    // loses listeners, so a frame looks only at the listeners of what it draws.
     std::unordered_map<const Script*, std::vector<size_t>> drawByScript_;
+    std::unordered_map<int, std::vector<size_t>> drawByLayer_;
+    std::vector<size_t> sceneDraws_;
     size_t drawIndexed_ = 0;
     std::vector<KeyListener> keys_;
     std::vector<CollisionListener> collisions_;
