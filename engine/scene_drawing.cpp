@@ -60,9 +60,8 @@ void SceneDrawing::drawActor(Graphics& g, Actor& a) {
     // inside the actor's box and that is off the stage too.
     const Animation* anim = a.currentAnimation();
     // The cheap tests first: a bar slot scrolled out is passed over with no more than these.
-    const bool boxOffStage =
-        anim && a.drawsWithinItsBox &&
-        outsideStage(a.x(), a.y(), a.x() + anim->width, a.y() + anim->height);
+    const bool boxOffStage = anim && a.drawsWithinItsBox &&
+                             outsideStage(a.x(), a.y(), a.x() + anim->width, a.y() + anim->height);
     const bool offStage = anim && pictureOffStage(a.x(), a.y(), anim->width, anim->height,
                                                   a.scaleX(), a.scaleY(), a.angle());
     if (boxOffStage && offStage) return;
