@@ -195,33 +195,32 @@ void SceneListeners::drawActor(Graphics& g, Actor& a) {
     }
 }
 
-void SceneListeners::drawLayer(Graphics& g, int layerId) {
-    indexDrawListeners();
+void SceneListeners::drawStageListeners(Graphics& g, const std::vector<size_t>* indexed,
+                                        const std::function<bool(const DrawListener&)>& mine) {
     auto draw = [&](size_t i) {
-        if (draw_[i].layer != layerId || !scriptActive(draw_[i].script, draw_[i].owner)) return;
+        if (!mine(draw_[i]) || !scriptActive(draw_[i].script, draw_[i].owner)) return;
         DrawListener l = draw_[i];  // a listener may register another, moving draw_
         g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
         scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
     };
     // The indexed ones, then any registered while they drew, which draw in this frame too.
-    const size_t indexed = draw_.size();
-    if (auto found = drawByLayer_.find(layerId); found != drawByLayer_.end())
-        for (size_t i : found->second) draw(i);
-    for (size_t i = indexed; i < draw_.size(); ++i) draw(i);
+    const size_t end = draw_.size();
+    if (indexed)
+        for (size_t i : *indexed) draw(i);
+    for (size_t i = end; i < draw_.size(); ++i) draw(i);
+}
+
+void SceneListeners::drawLayer(Graphics& g, int layerId) {
+    indexDrawListeners();
+    auto found = drawByLayer_.find(layerId);
+    drawStageListeners(g, found == drawByLayer_.end() ? nullptr : &found->second,
+                       [layerId](const DrawListener& l) { return l.layer == layerId; });
 }
 
 void SceneListeners::drawScene(Graphics& g) {
     indexDrawListeners();
-    auto draw = [&](size_t i) {
-        const DrawListener& t = draw_[i];
-        if (!t.owner.scene || t.layer >= 0 || !scriptActive(t.script, t.owner)) return;
-        DrawListener l = t;
-        g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
-        scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
-    };
-    const size_t indexed = draw_.size();
-    for (size_t i : sceneDraws_) draw(i);
-    for (size_t i = indexed; i < draw_.size(); ++i) draw(i);
+    drawStageListeners(g, &sceneDraws_,
+                       [](const DrawListener& l) { return l.owner.scene && l.layer < 0; });
 }
 
 }  // namespace eng

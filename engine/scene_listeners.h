@@ -91,6 +91,10 @@ class SceneListeners {
     };
 
     void indexDrawListeners();
+    // Runs the layer or scene listeners at `indexed` (null: none), then those registered since
+    // the index was made, of those the ones `mine` says belong here.
+    void drawStageListeners(Graphics& g, const std::vector<size_t>* indexed,
+                            const std::function<bool(const DrawListener&)>& mine);
 
     Scene& scene_;
     std::vector<InputListener> input_;

@@ -131,7 +131,7 @@ std::string Value::text() const {
     return "";
 }
 
-double Value::number() const {
+double Value::readNumber(double (*fromText)(std::string_view)) const {
     switch (kind()) {
         case Kind::Null:
             return 0;
@@ -140,25 +140,18 @@ double Value::number() const {
         case Kind::Number:
             return std::get<double>(v_);
         case Kind::Text:
-            return textToNumber(std::get<std::string>(v_));
+            return fromText(std::get<std::string>(v_));
         default:
             return NAN;
     }
 }
 
+double Value::number() const {
+    return readNumber(textToNumber);
+}
+
 double Value::leadingNumber() const {
-    switch (kind()) {
-        case Kind::Null:
-            return 0;
-        case Kind::Bool:
-            return std::get<bool>(v_) ? 1 : 0;
-        case Kind::Number:
-            return std::get<double>(v_);
-        case Kind::Text:
-            return eng::leadingNumber(std::get<std::string>(v_));
-        default:
-            return NAN;
-    }
+    return readNumber(eng::leadingNumber);
 }
 
 bool Value::boolean() const {

@@ -85,6 +85,9 @@ class Value {
     bool operator==(const Value& other) const;
 
   private:
+    // The number of any value, a text read by `fromText`.
+    double readNumber(double (*fromText)(std::string_view)) const;
+
     std::variant<std::monostate, bool, double, std::string, ListPtr, MapPtr, ActorRef, ObjectPtr>
         v_;
 };

@@ -28,11 +28,6 @@ bool harmless(const unsigned char* type) {
     return false;
 }
 
-// libpng refuses wider or taller pictures by default; so does this reader.
-constexpr std::uint32_t kMaxSide = 1'000'000;
-// No deflate stream grows by more than this factor; a header asking for more is damaged.
-constexpr std::uint64_t kMaxInflation = 1032;
-
 unsigned paeth(unsigned a, unsigned b, unsigned c) {
     const int p = int(a) + int(b) - int(c);
     const int pa = std::abs(p - int(a)), pb = std::abs(p - int(b)), pc = std::abs(p - int(c));
@@ -95,7 +90,7 @@ std::optional<std::shared_ptr<Image>> decodePlainPng(std::string_view bytes) {
             if (!is(type, "IHDR") || length != 13) return std::nullopt;
             width = bigEndian(body);
             height = bigEndian(body + 4);
-            if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide)
+            if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide)
                 return std::nullopt;
             if (body[8] != 8 || (body[9] != 2 && body[9] != 6) || body[10] != 0 || body[11] != 0 ||
                 body[12] != 0)

@@ -3,6 +3,7 @@
 // changes the colours (palette, transparency key, gamma, colour space). Every picture the
 // game ships is one. Inflating is most of a PNG's decode, and libdeflate inflates these
 // several times faster than the zlib under libpng, which matters at each scene switch.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,12 @@
 #include "platform/image.h"
 
 namespace plat {
+
+// libpng refuses wider or taller pictures by default; so do the readers of our own.
+inline constexpr std::uint32_t kMaxPngSide = 1'000'000;
+// No deflate stream grows by more than this factor: a header asking for more pixels than its
+// file could hold is damaged.
+inline constexpr std::uint64_t kMaxInflation = 1032;
 
 // The picture, with exactly the pixels libpng gives as RGBA; nullopt when the file is not
 // plain or anything about it is doubtful (a bad checksum, a short or long stream), so that

@@ -59,13 +59,13 @@ std::shared_ptr<Image> undecodedPng(std::shared_ptr<const std::string> bytes) {
     };
     const std::uint64_t width = word(h), height = word(h + 4);
     // libpng's own limits on a side; the bits a pixel from the depth and the colour type.
-    if (width == 0 || height == 0 || width > 1'000'000 || height > 1'000'000) return nullptr;
+    if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide) return nullptr;
     const unsigned depth = h[8], colour = h[9];
     const unsigned channels = colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
     const std::uint64_t rowBytes = (width * depth * channels + 7) / 8 + 1;
-    // No deflate stream grows by more than about a thousand times: a header asking for more
-    // than that is damaged, and would otherwise claim a huge transparent picture.
-    if (depth == 0 || rowBytes * height > std::uint64_t(bytes->size()) * 1032) return nullptr;
+    // A damaged header would otherwise claim a huge transparent picture.
+    if (depth == 0 || rowBytes * height > std::uint64_t(bytes->size()) * kMaxInflation)
+        return nullptr;
     return Image::makeUndecoded(int(width), int(height), std::move(bytes));
 }
 
