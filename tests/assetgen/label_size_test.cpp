@@ -11,6 +11,7 @@
 #include "generation_plan.h"
 #include "scene_placements.h"
 #include "sprite_painter.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -20,12 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(SWINGMERE_SOURCE_ROOT) / "assets" / "data";
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
 
 ResourceFile shippedResources() {
     ResourceFile res = ResourceFile::parse(readFile(kData / "resources.json"));

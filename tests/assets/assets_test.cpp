@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,12 +27,7 @@ const fs::path kBuild = SWINGMERE_ASSET_ROOT;
 const fs::path kSource = SWINGMERE_SOURCE_ROOT;
 const fs::path kGraphics = kBuild / "assets/graphics/1x";
 
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testing_support::readFile;
 
 const json& resources() {
     static const json doc = json::parse(readFile(kSource / "assets/data/resources.json"));

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scene_table.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,43 +29,8 @@ using nlohmann::json;
 
 const fs::path kDataDir = fs::path(SWINGMERE_SOURCE_ROOT) / "assets" / "data";
 
-struct SceneRow {
-    int id;
-    const char* name;
-};
-
-// The scene table, in its order.
-const std::vector<SceneRow> kSceneTable = {
-    {66, "fineCornice"},
-    {10, "menu"},
-    {85, "ufficioG"},
-    {86, "puzzleScrivania"},
-    {87, "puzzleArDei"},
-    {88, "stanzaOmicidio1"},
-    {89, "corridoio2"},
-    {90, "salaMusica"},
-    {92, "camino"},
-    {93, "cucinaSCENE"},
-    {94, "piatti"},
-    {95, "stanzaTollard"},
-    {96, "puzzleCORR2"},
-    {97, "TicTacToe"},
-    {98, "cantinaSecret"},
-    {99, "specchioPUZZLE"},
-    {100, "carteSCENE"},
-    {102, "STARTtollard"},
-    {103, "Piano"},
-    {104, "jokeRoom"},
-    {105, "introcasa"},
-    {106, "cucinaINTRO"},
-    {107, "stanzaOmicidioINTRO"},
-    {108, "salaMusicaINTRO"},
-    {45, "lingue"},
-    {109, "fin"},
-    {46, "creditR"},
-    {48, "splash"},
-    {63, "introCornice"},
-};
+using testing_support::kSceneTable;
+using testing_support::SceneRow;
 
 // Scenes of sibling episodes that door ids may name; no door of this episode leads there.
 const std::set<std::string> kSiblingDoorTargets = {"lab", "CBlab", "camera"};

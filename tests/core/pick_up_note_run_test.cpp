@@ -3,7 +3,6 @@
 // and closes it from its corner. Once in-process, where the caption can be read off the frame,
 // and once as the scripted headless run of tests/play/pick_up_note.script.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <sstream>
 
 #include "support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
@@ -65,22 +65,10 @@ TEST_F(KitchenPickUp, KnifeThenNoteReadAndClosed) {
 
 // --- The scripted run of the binary
 
-class ScriptedPickUpNote : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        bin_ = bin;
-    }
-    std::string file(const std::string& name) const { return dir_.path() + "/" + name; }
-    std::string read(const std::string& path) const {
-        std::ifstream in(path);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    std::string bin_;
-    testing_support::TempDir dir_;
+class ScriptedPickUpNote : public testing_support::ScriptRunSuite<ScriptedPickUpNote> {
+  public:
+    static constexpr const char* kScript = "pick_up_note.script";
+    static constexpr size_t kLines = 6;  // five dump steps and the closing line
 };
 
 const Json* actorNamed(const Json& line, const std::string& name) {
@@ -102,20 +90,7 @@ bool played(const Json& line, int id) {
 }
 
 TEST_F(ScriptedPickUpNote, DumpShowsTheBarTheNoteAndTheClose) {
-    const std::string script =
-        std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/pick_up_note.script";
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ +
-                            "' --headless --script '" + script + "' --dump '" + file("dump.jsonl") +
-                            "' --data-dir '" + file("data") + "' >'" + file("out.txt") + "' 2>'" +
-                            file("err.txt") + "'";
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << read(file("err.txt"));
-
-    std::vector<Json> lines;
-    std::istringstream in(read(file("dump.jsonl")));
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty()) lines.push_back(Json::parse(l));
-    ASSERT_GE(lines.size(), 5u);
+    const std::vector<Json>& lines = dumps;
     const Json &start = lines[0], &knife = lines[1], &note = lines[2], &closed = lines[3],
                &later = lines[4];
 

@@ -1,7 +1,6 @@
 // The headless scripted runs of the game's start: a first run from a fresh data folder
 // (tests/play/new_game.script) and a second run on the save it left (continue.script).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+#include "support/game_fixture.h"
+#include "support/process_run.h"
 #include "tests/frontend/new_game_oracle.h"
-#include "tests/support/game_fixture.h"
 
 namespace {
 
@@ -27,19 +28,12 @@ class ScriptedStart : public ::testing::Test {
     // Runs one script on the shared data folder with a device language; its lines.
     std::vector<Json> run(const std::string& script, const std::string& lang) {
         const std::string dump = dir_.path() + "/" + script + ".jsonl";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ +
-                                "' --headless --script '" + std::string(SWINGMERE_SOURCE_ROOT) +
-                                "/tests/play/" + script + "' --dump '" + dump + "' --data-dir '" +
-                                dir_.path() + "/data' --lang " + lang + " 2>'" + dir_.path() + "/" +
-                                script + ".err'";
-        int status = std::system(cmd.c_str());
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << script << " failed; see " << dir_.path();
-        std::vector<Json> lines;
-        std::ifstream in(dump);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) lines.push_back(Json::parse(line));
-        return lines;
+        const testing_support::ProcessRun run = testing_support::runProcess(
+            {bin_, "--headless", "--script",
+             std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/" + script, "--dump", dump,
+             "--data-dir", dir_.path() + "/data", "--lang", lang});
+        EXPECT_EQ(run.exitCode, 0) << script << " failed:\n" << run.err;
+        return testing_support::jsonLines<Json>(testing_support::readFile(dump));
     }
     static std::vector<int> sounds(const Json& line) {
         return line["sounds"].get<std::vector<int>>();

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "library/registration.h"
 #include "support/game_fixture.h"
+#include "support/scene_builder.h"
 
 namespace discs_swaps_kit {
 
@@ -33,75 +34,38 @@ constexpr int kBoxDisc = 515, kBoxButton = 517, kBoxPart = 545;
 constexpr int kSlidingPiece = 524;
 constexpr int kRightArrow = 70;  // a navigation arrow of group 5, from the shipped data
 
-inline Json animations(const std::vector<std::string>& names, int w, int h) {
-    Json anims = Json::array();
-    for (size_t i = 0; i < names.size(); ++i)
-        anims.push_back({{"id", i},
-                         {"name", names[i]},
-                         {"label", names[i]},
-                         {"frames", 1},
-                         {"width", w},
-                         {"height", h},
-                         {"duration", 100}});
-    return anims;
-}
-
-inline std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
-    return out;
-}
-
-// A placed actor carrying one behaviour with these values (values may hold {"actor": id}).
-inline Json with(int type, double x, double y, const std::string& behaviour,
-                 const Json& values = Json::object()) {
-    return {{"type", type},
-            {"x", x},
-            {"y", y},
-            {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
-}
-inline Json plain(int type, double x, double y) {
-    return {{"type", type}, {"x", x}, {"y", y}};
-}
+using testing_support::addActorType;
+using testing_support::numbered;
+using testing_support::plain;
+using testing_support::with;
 
 class DiscsSwapsFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Json res = Json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
-        auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w,
-                        int h, const Json& physics = nullptr) {
-            Json t = {{"id", id},
-                      {"name", name},
-                      {"sprite", id + 1},
-                      {"group", -1},
-                      {"behaviours", Json::array()}};
-            if (!physics.is_null()) t["physics"] = physics;
-            res["actorTypes"].push_back(t);
-            res["sprites"].push_back(
-                {{"id", id + 1}, {"kind", "piece"}, {"animations", animations(anims, w, h)}});
-        };
         const Json floating = {{"body", "dynamic"}, {"gravity", false}};
-        type(kContentA, "drawerContentA", {"Animation 0"}, 40, 40);
-        type(kContentB, "drawerContentB", {"Animation 0"}, 40, 40);
+        addActorType(res, kContentA, "drawerContentA", {"Animation 0"}, 40, 40);
+        addActorType(res, kContentB, "drawerContentB", {"Animation 0"}, 40, 40);
         // Light, so an impulse of 25 lifts it by some 30 px in 300 ms.
-        type(kHat, "hat", {"Animation 0"}, 60, 40, {{"body", "dynamic"}, {"density", 0.1}});
-        type(kCompanion, "hatCompanion", {"Animation 0"}, 20, 20);
+        addActorType(res, kHat, "hat", {"Animation 0"}, 60, 40,
+                     {{"body", "dynamic"}, {"density", 0.1}});
+        addActorType(res, kCompanion, "hatCompanion", {"Animation 0"}, 20, 20);
         std::vector<std::string> pieces = numbered("", 1, 9);
         pieces.insert(pieces.begin(), "Animation 0");
-        type(kSwapPiece, "swapPiece", pieces, 50, 50);
-        type(kTile, "rimTile", numbered("Animation ", 0, 3), 32, 32, floating);
-        type(kDisc, "turningDisc", {"Animation 0"}, 192, 192);
-        type(kDiscArrow, "discArrow", {"Animation 0", "Animation 1"}, 30, 30);
-        type(kBottle, "bottle", {"Animation 0", "b1", "b2", "b3", "x"}, 30, 50);
-        type(kBottleSlot, "bottleSlot", {"Animation 4", "1", "2", "3", "4"}, 32, 64);
-        type(kTube, "tube", {"0", "1"}, 40, 120);
-        type(kFlower, "flower", {"Animation 0"}, 40, 40);
-        type(kDie, "die", numbered("Animation ", 0, 4), 50, 50);
-        type(kBoxDisc, "boxDisc", numbered("", 1, 4), 100, 100);
-        type(kBoxButton, "boxButton", numbered("", 1, 5), 40, 40);
-        type(kBoxPart, "boxPart", {"Animation 0"}, 100, 20);
-        type(kSlidingPiece, "slidingPiece", numbered("", 0, 20), 32, 32);
+        addActorType(res, kSwapPiece, "swapPiece", pieces, 50, 50);
+        addActorType(res, kTile, "rimTile", numbered("Animation ", 0, 3), 32, 32, floating);
+        addActorType(res, kDisc, "turningDisc", {"Animation 0"}, 192, 192);
+        addActorType(res, kDiscArrow, "discArrow", {"Animation 0", "Animation 1"}, 30, 30);
+        addActorType(res, kBottle, "bottle", {"Animation 0", "b1", "b2", "b3", "x"}, 30, 50);
+        addActorType(res, kBottleSlot, "bottleSlot", {"Animation 4", "1", "2", "3", "4"}, 32, 64);
+        addActorType(res, kTube, "tube", {"0", "1"}, 40, 120);
+        addActorType(res, kFlower, "flower", {"Animation 0"}, 40, 40);
+        addActorType(res, kDie, "die", numbered("Animation ", 0, 4), 50, 50);
+        addActorType(res, kBoxDisc, "boxDisc", numbered("", 1, 4), 100, 100);
+        addActorType(res, kBoxButton, "boxButton", numbered("", 1, 5), 40, 40);
+        addActorType(res, kBoxPart, "boxPart", {"Animation 0"}, 100, 20);
+        addActorType(res, kSlidingPiece, "slidingPiece", numbered("", 0, 20), 32, 32);
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
         ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();

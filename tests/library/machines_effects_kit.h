@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "library/registration.h"
 #include "support/game_fixture.h"
+#include "support/scene_builder.h"
 
 namespace machines_kit {
 
@@ -35,92 +36,52 @@ constexpr int kRightArrow = 70;  // a navigation arrow of group 5, from the ship
 constexpr double kLeverH = 60;
 constexpr double kPieceSize = 40, kPulseSize = 8, kLampSize = 20;
 
-inline Json animations(const std::vector<std::string>& names, int w, int h,
-                       const Json& shape = nullptr) {
-    Json anims = Json::array();
-    for (size_t i = 0; i < names.size(); ++i) {
-        Json a = {{"id", i},    {"name", names[i]}, {"label", names[i]}, {"frames", 1},
-                  {"width", w}, {"height", h},      {"duration", 100}};
-        if (!shape.is_null()) a["shape"] = shape;
-        anims.push_back(a);
-    }
-    return anims;
-}
-
-inline std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
-    std::vector<std::string> out;
-    for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
-    return out;
-}
-
-// A placed actor carrying one behaviour with these values.
-inline Json with(int type, double x, double y, const std::string& behaviour,
-                 const Json& values = Json::object()) {
-    return {{"type", type},
-            {"x", x},
-            {"y", y},
-            {"behaviours", Json::array({Json{{"name", behaviour}, {"values", values}}})}};
-}
-inline Json plain(int type, double x, double y) {
-    return {{"type", type}, {"x", x}, {"y", y}};
-}
-inline Json turned(Json placement, double angle) {
-    placement["angle"] = angle;
-    return placement;
-}
+using testing_support::addActorType;
+using testing_support::numbered;
+using testing_support::plain;
+using testing_support::turned;
+using testing_support::with;
 
 class MachinesFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Json res = Json::parse(platform().readText("assets/data/resources.json").value_or("{}"));
-        auto type = [&](int id, const char* name, const std::vector<std::string>& anims, int w,
-                        int h, const Json& physics = nullptr, const Json& shape = nullptr) {
-            Json t = {{"id", id},
-                      {"name", name},
-                      {"sprite", id + 1},
-                      {"group", -1},
-                      {"behaviours", Json::array()}};
-            if (!physics.is_null()) t["physics"] = physics;
-            res["actorTypes"].push_back(t);
-            res["sprites"].push_back({{"id", id + 1},
-                                      {"kind", "piece"},
-                                      {"animations", animations(anims, w, h, shape)}});
-        };
         const Json floating = {{"body", "dynamic"}, {"gravity", false}};
         if (shippedTypesOnly) {
             loadResources();
             registerScripts();
             return;
         }
-        type(kOrderTile, "orderTile", {"close", "open"}, 50, 50);
-        type(kLever, "lever", {"Animation 0"}, 30, int(kLeverH));
+        addActorType(res, kOrderTile, "orderTile", {"close", "open"}, 50, 50);
+        addActorType(res, kLever, "lever", {"Animation 0"}, 30, int(kLeverH));
         // A piece is hit on its entry side only and a splitter in its top-left corner, so the
         // pulses they send from their centres leave them untouched.
-        type(kPiece, "circuitPiece", {"Animation 0"}, int(kPieceSize), int(kPieceSize), nullptr,
-             Json::array({0, 0, 10, 40}));
-        type(kSplitter, "splitter", {"Animation 1", "Animation 2"}, 40, 40, nullptr,
-             Json::array({0, 0, 8, 8}));
+        addActorType(res, kPiece, "circuitPiece", {"Animation 0"}, int(kPieceSize), int(kPieceSize),
+                     nullptr, Json::array({0, 0, 10, 40}));
+        addActorType(res, kSplitter, "splitter", {"Animation 1", "Animation 2"}, 40, 40, nullptr,
+                     Json::array({0, 0, 8, 8}));
         // Heavy enough that a push of 80 moves it some 3 px a frame.
-        type(kPulse, "pulse", {"Animation 1", "Animation 0"}, int(kPulseSize), int(kPulseSize),
-             {{"body", "dynamic"}, {"gravity", false}, {"density", 6.25}});
-        type(kPassiveLamp, "passiveLamp", {"Animation 0", "Animation 1"}, int(kLampSize),
-             int(kLampSize));
-        type(kLamp, "lamp", {"0", "1", "x"}, int(kLampSize), int(kLampSize));
-        type(kKey, "keypadKey", numbered("", 0, 9), 40, 40);
+        addActorType(res, kPulse, "pulse", {"Animation 1", "Animation 0"}, int(kPulseSize),
+                     int(kPulseSize), {{"body", "dynamic"}, {"gravity", false}, {"density", 6.25}});
+        addActorType(res, kPassiveLamp, "passiveLamp", {"Animation 0", "Animation 1"},
+                     int(kLampSize), int(kLampSize));
+        addActorType(res, kLamp, "lamp", {"0", "1", "x"}, int(kLampSize), int(kLampSize));
+        addActorType(res, kKey, "keypadKey", numbered("", 0, 9), 40, 40);
         // The seventh character of a painting's type name is its digit.
-        type(kPaintingOne, "quadro1", {"Animation 0"}, 60, 80, floating);
-        type(kPaintingThree, "quadro3", {"Animation 0"}, 60, 80, floating);
-        type(kArm, "leverArm", {"Animation 0", "Animation 1"}, 20, 100);
-        type(kPoster, "labPoster", {"Animation 0"}, 200, 150);
-        type(kDial, "labDial", {"Animation 0"}, 60, 60);
-        type(kRotTile, "rotatingTile", numbered("", 0, 11), 100, 100);
-        type(kStain, "liftStain", {"Animation 0", "a", "b"}, 30, 30);
-        type(kOtherStain, "otherStain", {"Animation 0", "a", "b"}, 30, 30);
-        type(kDrop, "drop", {"Animation 0"}, 6, 10);
-        type(kTopFigure, "topFigure", {"Animation 0"}, 40, 40);
-        type(kFigure, "figure", {"Animation 0", "colonell", "strunkel", "other"}, 40, 80);
-        type(kBody, "body", {"Animation 0"}, 20, 20, floating);
+        addActorType(res, kPaintingOne, "quadro1", {"Animation 0"}, 60, 80, floating);
+        addActorType(res, kPaintingThree, "quadro3", {"Animation 0"}, 60, 80, floating);
+        addActorType(res, kArm, "leverArm", {"Animation 0", "Animation 1"}, 20, 100);
+        addActorType(res, kPoster, "labPoster", {"Animation 0"}, 200, 150);
+        addActorType(res, kDial, "labDial", {"Animation 0"}, 60, 60);
+        addActorType(res, kRotTile, "rotatingTile", numbered("", 0, 11), 100, 100);
+        addActorType(res, kStain, "liftStain", {"Animation 0", "a", "b"}, 30, 30);
+        addActorType(res, kOtherStain, "otherStain", {"Animation 0", "a", "b"}, 30, 30);
+        addActorType(res, kDrop, "drop", {"Animation 0"}, 6, 10);
+        addActorType(res, kTopFigure, "topFigure", {"Animation 0"}, 40, 40);
+        addActorType(res, kFigure, "figure", {"Animation 0", "colonell", "strunkel", "other"}, 40,
+                     80);
+        addActorType(res, kBody, "body", {"Animation 0"}, 20, 20, floating);
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
         ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();

@@ -1,6 +1,5 @@
 // The swingmere binary run as a user or a CI job would run it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +8,9 @@
 #include <sstream>
 
 #include "platform/png.h"
+#include "support/files.h"
 #include "support/game_fixture.h"
+#include "support/process_run.h"
 
 namespace {
 
@@ -25,45 +26,38 @@ class AppRun : public ::testing::Test {
         std::ofstream(file(name)) << text;
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(file(name));
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+        return testing_support::readFile(file(name));
     }
-    // Runs the binary with `args` and no display; stdout and stderr go to files. Exit code.
-    int run(const std::string& args) const {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' " + args +
-                          " --data-dir '" + file("data") + "' >'" + file("out.txt") + "' 2>'" +
-                          file("err.txt") + "'";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Runs the binary with `args` and the test's data folder; what it wrote to standard output
+    // and error is kept in out_ and err_. Exit code.
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(), bin_);
+        args.insert(args.end(), {"--data-dir", file("data")});
+        testing_support::ProcessRun r = testing_support::runProcess(args);
+        out_ = std::move(r.out);
+        err_ = std::move(r.err);
+        return r.exitCode;
     }
     std::vector<nlohmann::ordered_json> jsonLines(const std::string& text) const {
-        std::vector<nlohmann::ordered_json> out;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            if (line.empty()) continue;
-            auto j = nlohmann::ordered_json::parse(line, nullptr, false);
-            EXPECT_FALSE(j.is_discarded()) << "not JSON: " << line;
-            out.push_back(j);
-        }
-        return out;
+        auto lines = testing_support::jsonLines<nlohmann::ordered_json>(text);
+        for (const auto& j : lines) EXPECT_FALSE(j.is_discarded()) << "not JSON in:\n" << text;
+        return lines;
     }
 
     std::string bin_;
     testing_support::TempDir dir_;
+    std::string out_, err_;
 };
 
 TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
-    ASSERT_EQ(run("--headless --screenshot '" + file("out.png") + "' --after 1000"), 0)
-        << read("err.txt");
+    ASSERT_EQ(run({"--headless", "--screenshot", file("out.png"), "--after", "1000"}), 0) << err_;
     plat::ImagePtr png = plat::decodePngFile(file("out.png"));
     ASSERT_TRUE(png) << "no PNG written";
     EXPECT_EQ(png->width, 800);
     EXPECT_EQ(png->height, 480);
 
     // The trace shows the start-up's steps, then the entry into the splash, scene 48.
-    const std::string err = read("err.txt");
+    const std::string err = err_;
     size_t at = 0;
     for (const char* step : {"start-up: Swingmere, release mode off", "start-up: game portal",
                              "start-up: stage 800x480", "scene start: 48 splash"}) {
@@ -83,10 +77,8 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
           "dump\n"
           "click 400 240\n"
           "frames 2\n");
-    ASSERT_EQ(
-        run("--headless --script '" + file("play.txt") + "' --dump '" + file("dump.jsonl") + "'"),
-        0)
-        << read("err.txt");
+    ASSERT_EQ(run({"--headless", "--script", file("play.txt"), "--dump", file("dump.jsonl")}), 0)
+        << err_;
     auto lines = jsonLines(read("dump.jsonl"));
     ASSERT_EQ(lines.size(), 2u) << "one line for the dump step and one at the end";
 
@@ -126,18 +118,16 @@ TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
 
 TEST_F(AppRun, ScriptWithoutDumpWritesToStandardOutput) {
     write("play.txt", "frames 1\n");
-    ASSERT_EQ(run("--headless --script '" + file("play.txt") + "'"), 0) << read("err.txt");
-    auto lines = jsonLines(read("out.txt"));
+    ASSERT_EQ(run({"--headless", "--script", file("play.txt")}), 0) << err_;
+    auto lines = jsonLines(out_);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["time_ms"], 0);
 }
 
 // The README's example script, as a reader would copy it, runs to its end.
 TEST_F(AppRun, TheReadmeExampleScriptRuns) {
-    std::ifstream in(std::string(SWINGMERE_SOURCE_ROOT) + "/README.md");
-    std::stringstream readme;
-    readme << in.rdbuf();
-    const std::string text = readme.str();
+    const std::string text =
+        testing_support::readFile(std::string(SWINGMERE_SOURCE_ROOT) + "/README.md");
     size_t example = text.find("#### Example");
     ASSERT_NE(example, std::string::npos) << "the README has no example script";
     size_t open = text.find("```\n", example);
@@ -148,8 +138,8 @@ TEST_F(AppRun, TheReadmeExampleScriptRuns) {
     const std::string script = text.substr(open, close - open);
     write("example.txt", script);
 
-    ASSERT_EQ(run("--script '" + file("example.txt") + "' --dump '" + file("dump.jsonl") + "'"), 0)
-        << script << read("err.txt");
+    ASSERT_EQ(run({"--script", file("example.txt"), "--dump", file("dump.jsonl")}), 0)
+        << script << err_;
     size_t dumps = 0;
     std::istringstream steps(script);
     for (std::string line; std::getline(steps, line);) dumps += line == "dump";
@@ -176,30 +166,31 @@ TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
     };
     for (const Case& c : cases) {
         write("bad.txt", c.script);
-        EXPECT_EQ(run("--headless --script '" + file("bad.txt") + "'"), 2) << c.script;
-        EXPECT_NE(read("err.txt").find(c.where), std::string::npos) << c.script << "\n"
-                                                                    << read("err.txt");
+        EXPECT_EQ(run({"--headless", "--script", file("bad.txt")}), 2) << c.script;
+        EXPECT_NE(err_.find(c.where), std::string::npos) << c.script << "\n" << err_;
     }
 }
 
 TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
-    const char* cases[] = {"--bogus",
-                           "--after 100",
-                           "--screenshot x.png",
-                           "--screenshot x.png --after soon",
-                           "--after -1 --screenshot x.png",
-                           "--lang",
-                           "--lang 'e n'",
-                           "--dump x.jsonl",
-                           "--script x.txt --screenshot x.png --after 100",
-                           "stray",
-                           "--assets /nonexistent-swingmere-assets",
-                           "--seed -3"};
-    for (const char* args : cases) {
-        EXPECT_EQ(run(args), 2) << args;
-        std::string err = read("err.txt");
-        EXPECT_FALSE(err.empty()) << args;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << args << ": " << err;
+    const std::vector<std::string> cases[] = {
+        {"--bogus"},
+        {"--after", "100"},
+        {"--screenshot", "x.png"},
+        {"--screenshot", "x.png", "--after", "soon"},
+        {"--after", "-1", "--screenshot", "x.png"},
+        {"--lang"},
+        {"--lang", "e n"},
+        {"--dump", "x.jsonl"},
+        {"--script", "x.txt", "--screenshot", "x.png", "--after", "100"},
+        {"stray"},
+        {"--assets", "/nonexistent-swingmere-assets"},
+        {"--seed", "-3"},
+    };
+    for (const auto& args : cases) {
+        const std::string shown = ::testing::PrintToString(args);
+        EXPECT_EQ(run(args), 2) << shown;
+        EXPECT_FALSE(err_.empty()) << shown;
+        EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << shown << ": " << err_;
     }
 }
 
@@ -210,8 +201,7 @@ TEST_F(AppRun, TheSameScriptPlaysTheSameWayEveryTime) {
     std::string dumps[2];
     for (std::string& d : dumps) {
         std::filesystem::remove_all(file("data"));
-        ASSERT_EQ(run("--script '" + script + "' --dump '" + file("d.jsonl") + "'"), 0)
-            << read("err.txt");
+        ASSERT_EQ(run({"--script", script, "--dump", file("d.jsonl")}), 0) << err_;
         d = read("d.jsonl");
     }
     EXPECT_FALSE(dumps[0].empty());
@@ -219,8 +209,8 @@ TEST_F(AppRun, TheSameScriptPlaysTheSameWayEveryTime) {
 }
 
 TEST_F(AppRun, HelpNamesEveryOption) {
-    ASSERT_EQ(run("--help"), 0);
-    std::string help = read("out.txt");
+    ASSERT_EQ(run({"--help"}), 0);
+    std::string help = out_;
     for (const char* opt : {"--headless", "--screenshot", "--after", "--data-dir", "--lang",
                             "--script", "--dump", "--seed"})
         EXPECT_NE(help.find(opt), std::string::npos) << opt;

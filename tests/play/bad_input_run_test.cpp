@@ -12,19 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "support/files.h"
+#include "support/game_fixture.h"
+#include "support/process_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(BadInputRun, EachFaultIsLoggedAndPlayGoesOn) {
     const char* bin = std::getenv("SWINGMERE_BIN");
@@ -45,7 +40,7 @@ TEST(BadInputRun, EachFaultIsLoggedAndPlayGoesOn) {
     for (const auto& e : fs::directory_iterator(real / "data" / "scenes"))
         if (e.path().filename() != "95.json")
             fs::create_symlink(e.path(), root / "data" / "scenes" / e.path().filename());
-    Json room = Json::parse(slurp(real / "data" / "scenes" / "95.json"));
+    Json room = Json::parse(testing_support::readFile(real / "data" / "scenes" / "95.json"));
     ASSERT_TRUE(room["layers"][1].contains("background"));
     room["layers"][1]["background"] = "25";
     std::ofstream(root / "data" / "scenes" / "95.json") << room.dump();
@@ -54,28 +49,23 @@ TEST(BadInputRun, EachFaultIsLoggedAndPlayGoesOn) {
     std::ofstream(data / "mySave.json", std::ios::binary) << deep;
 
     // Standard output and error go through pipes, which the limit does not cover.
-    const std::string d = dir.path();
-    const std::string cmd =
-        "cd '" + d + "' && ( ( ulimit -f 1; env -u DISPLAY -u WAYLAND_DISPLAY '" + bin +
-        "' --script '" + SWINGMERE_SOURCE_ROOT +
-        "/tests/play/bad_input.script' --assets root --data-dir data; echo $? > code"
-        " ) 2>&1 1>&3 | cat > err.txt ) 3>&1 | cat > dump.jsonl";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    EXPECT_EQ(slurp(fs::path(d) / "code"), "0\n") << "the run ended abnormally";
-    const std::string errors = slurp(fs::path(d) / "err.txt");
+    const testing_support::ProcessRun run = testing_support::runProcess(
+        {bin, "--script", std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/bad_input.script",
+         "--assets", "root", "--data-dir", "data"},
+        {.workDir = dir.path(), .fileSizeLimit = 512});
+    EXPECT_EQ(run.exitCode, 0) << "the run ended abnormally";
+    const std::string& errors = run.err;
     for (const char* line : {
              "load: the save slot is nested deeper than 64 levels; kept aside as mySave.json.bad-1",
              "scenes/95.json: layers[1].background: not a whole number",
              "save: could not write the save slot; the previous save is kept",
          })
         EXPECT_NE(errors.find(line), std::string::npos) << line << "\n" << errors;
-    EXPECT_EQ(slurp(data / "mySave.json.bad-1"), deep) << "the slot was set aside whole";
+    EXPECT_EQ(testing_support::readFile(data / "mySave.json.bad-1"), deep)
+        << "the slot was set aside whole";
     EXPECT_FALSE(fs::exists(data / "mySave.json.tmp"));
 
-    std::vector<Json> dumps;
-    std::istringstream lines(slurp(fs::path(d) / "dump.jsonl"));
-    for (std::string l; std::getline(lines, l);)
-        if (!l.empty()) dumps.push_back(Json::parse(l, nullptr, false));
+    const std::vector<Json> dumps = testing_support::jsonLines(run.out);
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[1]["scene"]["id"], 95);
     EXPECT_EQ(dumps[1]["actors"].size(), 14u) << "the room builds without its bad layer";

@@ -16,7 +16,6 @@ using Json = nlohmann::json;
 class CardGameContinueRun : public testing_support::ScriptRunSuite<CardGameContinueRun> {
   public:
     static constexpr const char* kScript = "card_game_continue.script";
-    static constexpr const char* kArgs = "";
     static constexpr size_t kLines = 6;
 
   protected:

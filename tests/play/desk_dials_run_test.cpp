@@ -2,7 +2,6 @@
 // the menu, the dials' close-up with the kitchen note held, every dial turned to its target,
 // and the way back into the office, where the desk opens.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,32 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-class DeskDialsRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/desk_dials.script";
-        const std::string dump = dir_.path() + "/dump.jsonl";
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                          "' --headless --script '" + script + "' --dump '" + dump +
-                          "' --data-dir '" + dir_.path() + "/data' 2>'" + dir_.path() + "/err.txt'";
-        int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the run failed; see " << dir_.path();
-        std::ifstream in(dump);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) lines_.push_back(Json::parse(line));
-        ASSERT_EQ(lines_.size(), 6u) << "five dumps and the final line";
-    }
+// The binary plays the run once for every test of the suite.
+class DeskDialsRun : public testing_support::ScriptRunSuite<DeskDialsRun> {
+  public:
+    static constexpr const char* kScript = "desk_dials.script";
+    static constexpr size_t kLines = 6;  // five dumps and the final line
 
+  protected:
     static const Json& objMap(const Json& line) { return line["attributes"]["objMap"]; }
     static std::vector<int> sounds(const Json& line) {
         return line["sounds"].get<std::vector<int>>();
@@ -52,37 +38,34 @@ class DeskDialsRun : public ::testing::Test {
             if (a["name"] == "puzScrivania") return a["animation"];
         return "(none)";
     }
-
-    testing_support::TempDir dir_;
-    std::vector<Json> lines_;
 };
 
 TEST_F(DeskDialsRun, TurnsTheDialsToTheTargetsAndOpensTheDesk) {
-    const Json& start = lines_[0];
+    const Json& start = dumps[0];
     EXPECT_EQ(start["scene"]["name"], "puzzleScrivania");
     EXPECT_EQ(objMap(start)["puzScrivania"], 2) << "the new game's value";
     EXPECT_EQ(held(start), std::vector<std::string>{"fogliettoCucina"});
     EXPECT_EQ(start["attributes"]["LOCtollard"], "puzzleScrivania")
         << "the close-up saved as the place to resume";
 
-    const Json& short1 = lines_[1];
+    const Json& short1 = dumps[1];
     EXPECT_EQ(objMap(short1)["puzScrivania"], 2);
     EXPECT_EQ(count(sounds(short1), 380), 23) << "one click a press";
     EXPECT_EQ(count(sounds(short1), 467), 0);
 
-    const Json& solved = lines_[2];
+    const Json& solved = dumps[2];
     EXPECT_EQ(solved["scene"]["name"], "puzzleScrivania");
     EXPECT_EQ(objMap(solved)["puzScrivania"], 1);
     EXPECT_EQ(sounds(solved), (std::vector<int>{380, 467, 184}));
     EXPECT_TRUE(held(solved).empty()) << "the note used up";
     EXPECT_EQ(solved["attributes"]["SELEZ"], "z");
 
-    const Json& office = lines_[3];
+    const Json& office = dumps[3];
     EXPECT_EQ(office["scene"]["name"], "ufficioG");
     EXPECT_EQ(objMap(office)["puzScrivania"], 1);
     EXPECT_EQ(deskLook(office), "Animation 0");
 
-    const Json& open = lines_[4];
+    const Json& open = dumps[4];
     EXPECT_EQ(objMap(open)["puzScrivania"], 0);
     EXPECT_EQ(deskLook(open), "Animation 1");
     EXPECT_EQ(sounds(open), std::vector<int>{379});

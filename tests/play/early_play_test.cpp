@@ -19,13 +19,13 @@ TEST(EarlyPlayRun, APressBeforeTheMenusLoadContinuesTheSave) {
     testing_support::TempDir dir;
 
     const testing_support::ScriptRun first =
-        testing_support::playScript(bin, "early_play_save.script", "", dir.path());
+        testing_support::playScript(bin, "early_play_save.script", {}, dir.path());
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(first.dumps.size(), 2u);
     ASSERT_EQ(first.dumps[0]["attributes"]["LOCtollard"], "stanzaTollard");
 
     const testing_support::ScriptRun second =
-        testing_support::playScript(bin, "early_play.script", "", dir.path());
+        testing_support::playScript(bin, "early_play.script", {}, dir.path());
     ASSERT_EQ(second.exitCode, 0) << second.errors;
     ASSERT_EQ(second.dumps.size(), 4u) << "three dumps and the closing line";
     const Json &menu = second.dumps[0], &pressed = second.dumps[1], &room = second.dumps[2];

@@ -2,7 +2,6 @@
 // language chosen in the language scene survives the menu's reload, the sound switch flips
 // SOUND, and the room's drop-down opens, closes and leads back to the menu.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,33 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-class LanguageAndOptionsRun : public ::testing::Test {
+// The binary plays the run once for every test of the suite.
+class LanguageAndOptionsRun : public testing_support::ScriptRunSuite<LanguageAndOptionsRun> {
+  public:
+    static constexpr const char* kScript = "language_and_options.script";
+    static constexpr size_t kLines = 11;  // ten dump steps and the closing line
+
   protected:
-    void SetUp() override {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/language_and_options.script";
-        const std::string dump = dir_.path() + "/dump.jsonl";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --script '" + script + "' --dump '" + dump +
-                                "' --data-dir '" + dir_.path() + "/data' 2>'" + dir_.path() +
-                                "/err.txt'";
-        const int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0);
-        std::ifstream in(dump);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) lines_.push_back(Json::parse(line));
-        ASSERT_EQ(lines_.size(), 11u) << "ten dump steps and the closing line";
-    }
-    const Json& at(size_t i) const { return lines_.at(i); }
+    const Json& at(size_t i) const { return dumps.at(i); }
     static std::string scene(const Json& l) { return l["scene"]["name"]; }
     static const Json& attribute(const Json& l, const char* name) { return l["attributes"][name]; }
     // The first dumped actor of a type name; null JSON when absent.
@@ -47,9 +33,6 @@ class LanguageAndOptionsRun : public ::testing::Test {
         return Json();
     }
     static std::vector<int> sounds(const Json& l) { return l["sounds"].get<std::vector<int>>(); }
-
-    testing_support::TempDir dir_;
-    std::vector<Json> lines_;
 };
 
 TEST_F(LanguageAndOptionsRun, FrenchSurvivesTheMenusReload) {

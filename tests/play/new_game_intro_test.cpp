@@ -16,18 +16,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
 
 // The binary plays the intro once for every test of the suite.
 class NewGameIntro : public testing_support::ScriptRunSuite<NewGameIntro> {
   public:
     static constexpr const char* kScript = "new_game_intro.script";
-    static constexpr const char* kArgs = "";
     static constexpr size_t kLines = 17;
 
   protected:

@@ -4,7 +4,6 @@
 // is checked by the rules: each tap marks its cell only when it is empty, each mark is answered
 // by one mark of the boy's, and the last board of the game holds his line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -14,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::array<int, 3>, 8> kLines = {{
+constexpr std::array<std::array<int, 3>, 8> kWinningLines = {{
     {0, 1, 2},
     {0, 3, 6},
     {0, 4, 8},
@@ -33,26 +32,13 @@ constexpr std::array<std::array<int, 3>, 8> kLines = {{
 // The cells the father taps, in order, one before each of the dumps 2 to 5.
 constexpr std::array<int, 4> kTaps = {0, 8, 1, 3};
 
-class TictactoeRun : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/tictactoe.script";
-        const std::string dump = dir_.path() + "/dump.jsonl";
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                          "' --headless --script '" + script + "' --dump '" + dump +
-                          "' --data-dir '" + dir_.path() + "/data' 2>'" + dir_.path() + "/err.txt'";
-        int status = std::system(cmd.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the run failed; see " << dir_.path();
-        std::ifstream in(dump);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) lines_.push_back(Json::parse(line));
-        ASSERT_EQ(lines_.size(), 7u) << "six dumps and the final line";
-    }
+// The binary plays the run once for every test of the suite.
+class TictactoeRun : public testing_support::ScriptRunSuite<TictactoeRun> {
+  public:
+    static constexpr const char* kScript = "tictactoe.script";
+    static constexpr size_t kLines = 7;  // six dumps and the final line
 
+  protected:
     static bool inGame(const Json& line) { return line["scene"]["id"] == 97; }
     // The cells' looks by index (the scene creates them row by row).
     static std::string board(const Json& line) {
@@ -62,9 +48,10 @@ class TictactoeRun : public ::testing::Test {
         return out;
     }
     static bool hasLine(const std::string& b, char mark) {
-        return std::any_of(kLines.begin(), kLines.end(), [&](const std::array<int, 3>& l) {
-            return b[l[0]] == mark && b[l[1]] == mark && b[l[2]] == mark;
-        });
+        return std::any_of(kWinningLines.begin(), kWinningLines.end(),
+                           [&](const std::array<int, 3>& l) {
+                               return b[l[0]] == mark && b[l[1]] == mark && b[l[2]] == mark;
+                           });
     }
     static bool hasType(const Json& line, int type) {
         return std::any_of(line["actors"].begin(), line["actors"].end(),
@@ -76,13 +63,10 @@ class TictactoeRun : public ::testing::Test {
             if (t.get<std::string>() == "scene start: " + what) ++n;
         return n;
     }
-
-    testing_support::TempDir dir_;
-    std::vector<Json> lines_;
 };
 
 TEST_F(TictactoeRun, TheBoyInvitesAndOpensAnEmptyBoard) {
-    const Json& first = lines_[0];
+    const Json& first = dumps[0];
     ASSERT_TRUE(inGame(first));
     EXPECT_EQ(board(first), "vvvvvvvvv");
     EXPECT_EQ(first["attributes"]["objMap"]["tollard"], 7) << "invited, and the game started";
@@ -93,9 +77,9 @@ TEST_F(TictactoeRun, TheBoyInvitesAndOpensAnEmptyBoard) {
 }
 
 TEST_F(TictactoeRun, EveryTapMarksOnlyAnEmptyCellAndTheBoyAnswersEachMark) {
-    std::string before = board(lines_[0]);
+    std::string before = board(dumps[0]);
     for (size_t i = 0; i < kTaps.size(); ++i) {
-        const Json& line = lines_[i + 1];
+        const Json& line = dumps[i + 1];
         if (!inGame(line)) break;  // the boy had already won
         const std::string now = board(line);
         const int cell = kTaps[i];
@@ -131,19 +115,19 @@ TEST_F(TictactoeRun, EveryTapMarksOnlyAnEmptyCellAndTheBoyAnswersEachMark) {
 
 TEST_F(TictactoeRun, TheBoyWinsAndTheGameReturnsToHisRoomOnce) {
     std::string last;
-    for (size_t i = 1; i < lines_.size(); ++i)
-        if (inGame(lines_[i])) last = board(lines_[i]);
+    for (size_t i = 1; i < dumps.size(); ++i)
+        if (inGame(dumps[i])) last = board(dumps[i]);
     EXPECT_TRUE(hasLine(last, 'c')) << last;
     EXPECT_FALSE(hasLine(last, 'p')) << last;
 
-    const Json& end = lines_[5];
+    const Json& end = dumps[5];
     EXPECT_EQ(end["scene"]["name"], "stanzaTollard");
     EXPECT_EQ(end["attributes"]["objMap"]["tollard"], 5) << "the boy won";
     EXPECT_FALSE(hasType(end, 945));
     EXPECT_EQ(end["attributes"]["SELEZ"], "TEXT") << "the boy's boast is shown";
     int returns = 0;
-    for (size_t i = 1; i < lines_.size(); ++i)
-        returns += scenesStarted(lines_[i], "95 stanzaTollard");
+    for (size_t i = 1; i < dumps.size(); ++i)
+        returns += scenesStarted(dumps[i], "95 stanzaTollard");
     EXPECT_EQ(returns, 1) << "nine cells asked for one switch";
 }
 

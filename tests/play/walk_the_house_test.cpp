@@ -2,7 +2,6 @@
 // the hall at a new game, the office door opened and passed, back by the left arrow, on to the
 // corridor by the right arrow, the hidden key taken there, and back to the hall.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -13,52 +12,21 @@
 
 #include "core/item_captions.h"
 #include "engine/text_assets.h"
-#include "support/game_fixture.h"
+#include "support/script_run_suite.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
 
 // The binary plays the walk once for every test of the suite.
-class WalkTheHouse : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        const char* bin = std::getenv("SWINGMERE_BIN");
-        if (!bin || !*bin) return;
-        dir = new testing_support::TempDir;
-        const std::string script =
-            std::string(SWINGMERE_SOURCE_ROOT) + "/tests/play/walk_the_house.script";
-        const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(bin) +
-                                "' --headless --script '" + script + "' --dump '" +
-                                path("dump.jsonl") + "' --data-dir '" + path("data") + "' 2>'" +
-                                path("err.txt") + "'";
-        const int status = std::system(cmd.c_str());
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::istringstream lines(readFile(path("dump.jsonl")));
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(Json::parse(line, nullptr, false));
-    }
-    static void TearDownTestSuite() {
-        delete dir;
-        dir = nullptr;
-        dumps.clear();
-    }
-    void SetUp() override {
-        if (!dir) GTEST_SKIP() << "SWINGMERE_BIN is not set (CTest sets it)";
-        ASSERT_EQ(exitCode, 0) << readFile(path("err.txt"));
-        for (const Json& d : dumps) ASSERT_FALSE(d.is_discarded()) << "a dump line is not JSON";
-        // Six dump steps and the closing line.
-        ASSERT_EQ(dumps.size(), 7u);
-    }
-    static std::string path(const std::string& name) { return dir->path() + "/" + name; }
+class WalkTheHouse : public testing_support::ScriptRunSuite<WalkTheHouse> {
+  public:
+    static constexpr const char* kScript = "walk_the_house.script";
+    static constexpr size_t kLines = 7;  // six dump steps and the closing line
 
+  protected:
     // The live actors of a type name in a state line, in creation order.
     static std::vector<Json> actorsNamed(const Json& line, const std::string& name) {
         std::vector<Json> out;
@@ -75,10 +43,6 @@ class WalkTheHouse : public ::testing::Test {
     static std::vector<int> sounds(const Json& line) {
         return line["sounds"].get<std::vector<int>>();
     }
-
-    static inline testing_support::TempDir* dir = nullptr;
-    static inline int exitCode = -1;
-    static inline std::vector<Json> dumps;
 };
 
 constexpr double kDoorY = 18, kOfficeDoorX = 50, kMurderDoorX = 536;

@@ -48,8 +48,8 @@ TEST(WalkthroughPicturesSlow, EverySceneAlongTheWalkthroughIsPicturedAndNoPictur
     shots.close();
     ASSERT_GT(pictures, 50);
 
-    const testing_support::ScriptRun run =
-        testing_support::playScript(bin, dir.path() + "/shots.script", "--lang en", dir.path());
+    const testing_support::ScriptRun run = testing_support::playScript(
+        bin, dir.path() + "/shots.script", {"--lang", "en"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.dumps.size(), std::size_t(pictures) + 1);
 

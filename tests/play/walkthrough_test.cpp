@@ -18,12 +18,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using testing_support::readFile;
 
 constexpr size_t kDumps = 93;
 constexpr int kMostGames = 20;  // the tic-tac-toe games the script offers the father
@@ -33,7 +28,7 @@ constexpr int kMostGames = 20;  // the tic-tac-toe games the script offers the f
 class EpisodeWalkthroughSlow : public testing_support::ScriptRunSuite<EpisodeWalkthroughSlow> {
   public:
     static constexpr const char* kScript = "walkthrough.script";
-    static constexpr const char* kArgs = "--lang en";
+    static constexpr std::array kArgs{"--lang", "en"};
     static constexpr size_t kLines = kDumps + 1;
 
   protected:

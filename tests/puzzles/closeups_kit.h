@@ -12,27 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/new_game_table.h"
 #include "platform/frame_clock.h"
-#include "support/game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace closeups_kit {
 
-class PuzzleFixture : public GameFixture {
+class PuzzleFixture : public testing_support::NewGameFixture {
   protected:
-    void SetUp() override {
-        GameFixture::SetUp();
-        if (HasFatalFailure()) return;
-        frontend::writeNewGameTable(engine());
-        engine().attributes().set("LENGUAGE", "EN");
-    }
-
-    // Builds the scene at once and runs its first frame; what was played until then is forgotten.
-    void enter(int id) {
-        goTo(id);
-        advanceFrames(1);
-        forgetSounds();
-    }
     // A switch to `target` with the new game's fades of 0.4 s each has been asked for.
     void expectSwitchTo(int target) {
         auto r = requested();

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/new_game_table.h"
-#include "support/game_fixture.h"
+#include "support/new_game_fixture.h"
 
 namespace room_objects {
 
@@ -45,14 +44,13 @@ class StandIn : public eng::Script {
     std::string look_;
 };
 
-class RoomFixture : public GameFixture {
+class RoomFixture : public testing_support::NewGameFixture {
   protected:
     using Keys = std::map<std::string, eng::Value>;
 
     // A new game's progress with `changed` laid over it, `held` in the bar, then the room.
     void enter(int sceneId, const Keys& changed = {}, const std::vector<std::string>& held = {}) {
-        frontend::writeNewGameTable(engine());
-        engine().attributes().set("LENGUAGE", "EN");
+        newGame();
         eng::MapPtr map = engine().attributes().get("objMap").map();
         for (const auto& [k, v] : changed) map->set(k, v);
         eng::ListPtr inv = engine().attributes().get("inventariotollard").list();

@@ -3,16 +3,19 @@
 // then reads the state lines it dumped. Suite names the script and what to expect:
 //   struct Suite : ScriptRunSuite<Suite> {
 //       static constexpr const char* kScript = "boy_plot.script";  // in tests/play/
-//       static constexpr const char* kArgs = "";                   // more command-line options
-//       static constexpr size_t kLines = 11;                       // dump steps + the closing line
+//       static constexpr std::array kArgs{"--lang", "en"};         // more options (may be left
+//       out) static constexpr size_t kLines = 11;                       // dump steps + the closing
+//       line
 //   };
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace testing_support {
@@ -23,13 +26,10 @@ struct ScriptRun {
     std::string errors;                 // what the binary wrote to standard error
 };
 
-// The whole file; "" when it cannot be read.
-std::string readFile(const std::string& path);
-
-// Plays tests/play/<script> (or the script at an absolute path) with `bin` headless, its data
-// folder and dump inside `dir`.
-ScriptRun playScript(const std::string& bin, const std::string& script, const std::string& args,
-                     const std::string& dir);
+// Plays tests/play/<script> (or the script at an absolute path) with `bin` headless, `args`
+// added, its data folder and dump inside `dir`.
+ScriptRun playScript(const std::string& bin, const std::string& script,
+                     const std::vector<std::string>& args, const std::string& dir);
 
 template <class Suite>
 class ScriptRunSuite : public ::testing::Test {
@@ -38,7 +38,10 @@ class ScriptRunSuite : public ::testing::Test {
         const char* bin = std::getenv("SWINGMERE_BIN");
         if (!bin || !*bin) return;
         dir = new TempDir;
-        ScriptRun run = playScript(bin, Suite::kScript, Suite::kArgs, dir->path());
+        std::vector<std::string> args;
+        if constexpr (requires { Suite::kArgs; })
+            args.assign(std::begin(Suite::kArgs), std::end(Suite::kArgs));
+        ScriptRun run = playScript(bin, Suite::kScript, args, dir->path());
         exitCode = run.exitCode;
         errors = std::move(run.errors);
         dumps = std::move(run.dumps);
