@@ -13,6 +13,7 @@
 #include "app/script_runner.h"
 #include "app/simulated_play.h"
 #include "engine/engine.h"
+#include "platform/file_storage.h"
 #include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/display_check.h"
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    plat::ignoreFileSizeSignal();
 
     bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
     if (!headless) {

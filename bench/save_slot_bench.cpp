@@ -53,7 +53,7 @@ void BM_SaveSlot(benchmark::State& state) {
     auto quiet = [](const std::string&) {};
     eng::GameAttributes attrs;
     attrs.load(platform, quiet);
-    for (auto _ : state) benchmark::DoNotOptimize(attrs.save(platform, quiet));
+    for (auto _ : state) benchmark::DoNotOptimize(attrs.saveNow(platform, quiet));
     state.SetComplexityN(state.range(0));
 }
 

@@ -12,17 +12,13 @@ std::optional<std::string> resumeAttribute(const std::string& episode) {
     return std::nullopt;
 }
 
-void saveGame(eng::Engine& engine) {
-    engine.saveSlot();
-}
-
 void loadGame(eng::Engine& engine) {
     engine.load();
 }
 
 void autosave(eng::Engine& engine, const std::string& sceneName) {
     if (auto name = resumeAttribute(episode(engine))) engine.attributes().set(*name, sceneName);
-    saveGame(engine);
+    engine.save();
 }
 
 }  // namespace core

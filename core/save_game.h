@@ -1,7 +1,7 @@
 #pragma once
-// The save slot "mySave": the whole save, the load of the menu's Play button, and the autosave
-// that first records the scene to resume in. Outcomes are only traced (the engine logs a
-// failure and keeps the old slot whole).
+// The save slot "mySave" as the game uses it: the load of the menu's Play button and the
+// autosave that first records the scene to resume in (the whole save is Engine::save).
+// Outcomes are only traced (the engine logs a failure and keeps the old slot whole).
 #include <optional>
 #include <string>
 
@@ -11,9 +11,6 @@ namespace core {
 
 // The resume attribute of an episode ("LOCtollard" for "tollard"); none for an unknown id.
 std::optional<std::string> resumeAttribute(const std::string& episode);
-// Saves every game attribute to the slot (written on the writer thread); the outcome is only
-// traced.
-void saveGame(eng::Engine& engine);
 // Restores every game attribute the slot holds; an empty or missing slot changes nothing.
 void loadGame(eng::Engine& engine);
 // Writes `sceneName` into the current episode's resume attribute, when it has one, then saves.

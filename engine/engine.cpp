@@ -33,8 +33,9 @@ Engine::~Engine() {
 
 // ---------------------------------------------------------------- save slot
 
-bool Engine::save() {
-    return attributes_.save(platform_, [this](const std::string& line) { trace(line); });
+bool Engine::saveNow() {
+    waitForSaves();  // an older save in flight must not land over this one
+    return attributes_.saveNow(platform_, [this](const std::string& line) { trace(line); });
 }
 
 bool Engine::load() {
@@ -42,8 +43,7 @@ bool Engine::load() {
     return attributes_.load(platform_, [this](const std::string& line) { trace(line); });
 }
 
-void Engine::saveSlot() {
-    ++savesRequested_;
+void Engine::save() {
     if (auto text = attributes_.slotText([this](const std::string& l) { trace(l); }))
         saves_.submit(GameAttributes::kSlotFile, std::move(*text));
 }

@@ -52,22 +52,22 @@ class Engine {
     ScriptRegistry& scripts() { return registry_; }
     GameAttributes& attributes() { return attributes_; }
     Value& game(const std::string& name) { return attributes_.ref(name); }
-    // The save slot written at once on this thread (tests; play saves through saveSlot), or read
-    // back with kinds checked once every pending save is written. A failure is traced; false
-    // when nothing was written or loaded.
-    bool save();
-    bool load();
 
     // --- Save slot
-    // Turns the game attributes into the slot's text now and hands it to the writer thread,
-    // which replaces the slot atomically; the frame does not wait for the disk. A write that
-    // fails is traced in a later frame (or by waitForSaves) and leaves the old slot whole.
-    void saveSlot();
+    // Saves as play does: turns the game attributes into the slot's text now and hands it to
+    // the writer thread, which replaces the slot atomically; the frame does not wait for the
+    // disk. A write that fails is traced in a later frame (or by waitForSaves) and leaves the old
+    // slot whole. The game's one way to save.
+    void save();
+    // Saves at once on this thread, after every pending save (tests); false, traced, when
+    // nothing was written.
+    bool saveNow();
+    // Reads the slot back with kinds checked once every pending save is written; false when
+    // nothing was loaded (a failure is traced).
+    bool load();
     // Returns once every save handed over so far is on disk (or has failed, traced). Whatever
     // reads the slot, quits or unloads the game waits here first; the destructor does too.
     void waitForSaves();
-    // Saves handed over since the start.
-    std::uint64_t savesRequested() const { return savesRequested_; }
 
     // --- Resources
     ResourceMap& resourceMap() { return resourceMap_; }
@@ -197,7 +197,6 @@ class Engine {
 
     plat::Platform& platform_;
     SaveWriter saves_;
-    std::uint64_t savesRequested_ = 0;
     ScriptRegistry registry_;
     GameAttributes attributes_;
     ResourceMap resourceMap_;

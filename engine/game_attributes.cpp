@@ -296,8 +296,8 @@ std::optional<std::string> GameAttributes::slotText(
     return w.text();
 }
 
-bool GameAttributes::save(plat::Platform& platform,
-                          const std::function<void(const std::string&)>& trace) {
+bool GameAttributes::saveNow(plat::Platform& platform,
+                             const std::function<void(const std::string&)>& trace) {
     const std::optional<std::string> text = slotText(trace);
     if (!text) return false;
     if (!platform.writeData(kSlotFile, *text)) {

@@ -40,8 +40,8 @@ class GameAttributes {
     // nothing, with a trace line, when it would be larger than a load accepts.
     std::optional<std::string> slotText(const std::function<void(const std::string&)>& trace) const;
     // Writes every set attribute to the slot at once; false (and a trace line) on failure. Play
-    // saves through Engine::saveSlot, which writes on the writer thread.
-    bool save(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
+    // saves through Engine::save, which writes on the writer thread.
+    bool saveNow(plat::Platform& platform, const std::function<void(const std::string&)>& trace);
     // Replaces each stored attribute with a new value, kinds checked; a malformed file is set
     // aside. Returns false when nothing was loaded.
     bool load(plat::Platform& platform, const std::function<void(const std::string&)>& trace);

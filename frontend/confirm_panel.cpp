@@ -2,7 +2,6 @@
 
 #include "core/game_state.h"
 #include "core/item_captions.h"
-#include "core/save_game.h"
 #include "core/text_rows.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -37,7 +36,7 @@ void ConfirmB::press() {
 void ConfirmB::confirm() {
     core::objMapOf(engine())->set("load", 0);
     game("LOCtollard") = "0";  // a text, as the autosave writes scene names
-    core::saveGame(engine());
+    engine().save();
     for (const eng::ActorRef& b : scene().actorsOfType(kResetButtonType))
         if (eng::Actor* a = b.get()) scene().recycle(*a);
     if (eng::Actor* a = actor()) scene().recycle(*a);

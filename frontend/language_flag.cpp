@@ -1,6 +1,5 @@
 #include "frontend/language_flag.h"
 
-#include "core/save_game.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -31,7 +30,7 @@ void LinguaQB::init() {
 void LinguaQB::choose() {
     engine().playSound(core::sound::kClick);
     game("LENGUAGE") = L;
-    core::saveGame(engine());
+    engine().save();
 }
 
 void LinguaQB::draw(eng::Graphics& g) {

@@ -121,7 +121,7 @@ void SiblingStartButton::newGame() {
         for (long i = 0; i < 5; ++i) eng::listSet(code.list(), i, "0");
     }
     emptyListInPlace(engine(), "inventario" + episode_.id);
-    core::saveGame(engine());
+    engine().save();
     engine().playSound(core::sound::kClick);
     engine().switchScene(kTitleCard, 0.2, 0.2);
 }

@@ -46,7 +46,7 @@ std::optional<std::string> loadAndSave(MemoryPlatform& platform) {
     bool loaded = attributes.load(platform, quiet);
     // A slot that did not load is either set aside whole or left as it was: never lost.
     if (!loaded) return std::nullopt;
-    FUZZ_CHECK(attributes.save(platform, quiet));
+    FUZZ_CHECK(attributes.saveNow(platform, quiet));
     auto written = platform.readData(eng::GameAttributes::kSlotFile);
     FUZZ_CHECK(written.has_value());
     return written;

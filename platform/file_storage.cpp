@@ -11,13 +11,31 @@
 
 namespace plat {
 
-FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
-    // A file-size limit (ulimit -f) would otherwise kill the game in the middle of a save. Ignored,
-    // the write fails with EFBIG and takes the path of a full disk: the temporary file is removed,
-    // the old file stays and the failure is logged.
+namespace {
+
+constexpr const char* kTempSuffix = ".tmp";
+
+// The folder's entry for a renamed file reaches the disk only with the folder's own fsync.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void ignoreFileSizeSignal() {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
+    // Only a write in progress holds a temporary file, and none is in progress at the start.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
+        if (entry.path().filename().string().ends_with(kTempSuffix) && entry.is_regular_file(ec))
+            std::filesystem::remove(entry.path(), ec);
 }
 
 std::string FileStorage::pathOf(const std::string& name) const {
@@ -34,7 +52,7 @@ std::optional<std::string> FileStorage::read(const std::string& name) const {
 
 bool FileStorage::write(const std::string& name, const std::string& contents) const {
     const std::string target = pathOf(name);
-    const std::string temp = target + ".tmp";
+    const std::string temp = target + kTempSuffix;
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* p = contents.data();
@@ -52,8 +70,14 @@ bool FileStorage::write(const std::string& name, const std::string& contents) co
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The new file is in place and whole. A file system that refuses to sync a folder leaves
+    // the rename's durability to the system; that is no failed save.
+    syncFolder(folder_);
+    return true;
 }
 
 std::string FileStorage::moveAside(const std::string& name) const {

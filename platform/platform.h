@@ -52,8 +52,12 @@ class Platform {
     virtual void stopAllSounds() = 0;
     virtual void setVolume(double volume) = 0;  // 0..1, every channel, now and later
 
-    // Storage in the user data folder. Writes are atomic (temporary file, flush, rename).
+    // Storage in the user data folder. Writes are atomic (the commit FileStorage describes:
+    // temporary file, fsync, rename, fsync of the folder).
     virtual std::optional<std::string> readData(const std::string& name) = 0;
+    // Runs on the engine's save writer thread while the frame thread goes on (Engine::saveNow
+    // alone calls it on the frame thread, once no save is in flight), so it touches nothing the
+    // frame uses but the storage; one call at a time.
     virtual bool writeData(const std::string& name, const std::string& contents) = 0;
     // Renames a bad file aside; returns the new name, empty on failure.
     virtual std::string moveDataAside(const std::string& name) = 0;

@@ -6,7 +6,6 @@
 #include "core/give_item.h"
 #include "core/inv_pics_b.h"
 #include "core/plot_states.h"
-#include "core/save_game.h"
 #include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
@@ -281,7 +280,7 @@ void TollardB::shoot() {
     sparaABI = false;
     setKey(BoyPlot::ShotsFired);
     core::setCardDraw(engine(), core::CardDraw::Ending);
-    core::saveGame(engine());
+    engine().save();
     after(100, [this] { core::hideText(scene()); });
     after(600, [this] {
         scene().createActor(kShotOverlay, 0, 0, eng::Place::Front);

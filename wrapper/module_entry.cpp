@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "platform/file_storage.h"
 #include "platform/platform.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
@@ -18,6 +19,8 @@ extern "C" {
 
 SwingmereGame* swingmere_game_start(plat::Platform* stage) {
     if (!stage) return nullptr;
+    // The host is this process's program; the game that saves into it sets what its saves need.
+    plat::ignoreFileSizeSignal();
     try {
         auto game = std::make_unique<SwingmereGame>();
         game->engine = registry::startGame(*stage, registry::loadSettings(*stage));

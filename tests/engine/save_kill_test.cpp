@@ -77,7 +77,7 @@ TEST(SaveKill, KilledAtRandomWhileSavingTheSlotIsAbsentOrASavedState) {
         pid_t child = spawnSaver(dir.path(), [first](eng::Engine& engine) {
             for (long n = first;; ++n) {
                 setState(engine.attributes(), n);
-                engine.saveSlot();
+                engine.save();
                 if (n % 8 == 0) engine.waitForSaves();  // now and then a write runs alone
             }
         });
@@ -107,10 +107,10 @@ TEST(SaveKill, KilledRightAfterASaveReturnsTheOldOrTheNewSlotIsWhole) {
         const unsigned spin = rng() % 300;  // microseconds between the save's return and the kill
         pid_t child = spawnSaver(dir.path(), [n, spin](eng::Engine& engine) {
             setState(engine.attributes(), n);
-            engine.saveSlot();
+            engine.save();
             engine.waitForSaves();  // the old slot is on disk
             setState(engine.attributes(), n + 1);
-            engine.saveSlot();
+            engine.save();
             const auto until = Clock::now() + std::chrono::microseconds(spin);
             while (Clock::now() < until) {
             }

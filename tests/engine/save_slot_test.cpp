@@ -22,7 +22,7 @@ using eng::Value;
 class SaveSlot : public EngineTest {
   protected:
     eng::GameAttributes& attrs() { return engine().attributes(); }
-    bool save() { return engine().save(); }
+    bool save() { return engine().saveNow(); }
     bool load() { return engine().load(); }
     fs::path slot() const { return fs::path(dataDir()) / "mySave.json"; }
     std::string slotBytes() const { return fileBytes(slot()); }

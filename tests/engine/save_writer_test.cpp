@@ -109,7 +109,7 @@ class SaveSlotWriter : public EngineTest {};
 
 TEST_F(SaveSlotWriter, ALoadRightAfterASaveReadsThatSave) {
     engine().attributes().set("SELEZ", "chiave");
-    core::saveGame(engine());
+    engine().save();
     engine().attributes().set("SELEZ", "z");
     core::loadGame(engine());
     EXPECT_EQ(engine().attributes().get("SELEZ").text(), "chiave");
@@ -117,13 +117,13 @@ TEST_F(SaveSlotWriter, ALoadRightAfterASaveReadsThatSave) {
 
 TEST_F(SaveSlotWriter, AFailedWriteIsTracedOnceAndKeepsTheOldSlot) {
     engine().attributes().set("SELEZ", "old");
-    engine().saveSlot();
+    engine().save();
     engine().waitForSaves();
     const auto before = platform().readData(eng::GameAttributes::kSlotFile);
     ASSERT_TRUE(before);
     platform().failWrites = true;
     engine().attributes().set("SELEZ", "new");
-    engine().saveSlot();
+    engine().save();
     engine().waitForSaves();
     EXPECT_EQ(platform().readData(eng::GameAttributes::kSlotFile), before);
     int lines = 0;
@@ -133,7 +133,7 @@ TEST_F(SaveSlotWriter, AFailedWriteIsTracedOnceAndKeepsTheOldSlot) {
 
 TEST_F(SaveSlotWriter, TheEngineWritesItsLastSaveBeforeItEnds) {
     engine().attributes().set("SELEZ", "last");
-    engine().saveSlot();
+    engine().save();
     engine_.reset();
     auto slot = platform().readData(eng::GameAttributes::kSlotFile);
     ASSERT_TRUE(slot);

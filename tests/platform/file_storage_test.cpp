@@ -34,6 +34,16 @@ TEST_F(FileStorageTest, WriteReplacesWholeAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(storage.read("absent.json").has_value());
 }
 
+// A crash between the temporary file and the rename leaves the temporary file; the next start
+// removes it and keeps the slot it would have replaced.
+TEST_F(FileStorageTest, OpeningTheFolderRemovesATemporaryFileACrashLeft) {
+    ASSERT_TRUE(storage.write("mySave.json", "old contents"));
+    std::ofstream(storage.pathOf("mySave.json.tmp")) << "half a sa";
+    plat::FileStorage reopened(dir.path());
+    EXPECT_FALSE(leftovers());
+    EXPECT_EQ(slurp("mySave.json"), "old contents");
+}
+
 TEST_F(FileStorageTest, TemporaryFileThatCannotBeMadeKeepsTheOldFile) {
     ASSERT_TRUE(storage.write("mySave.json", "old contents"));
     fs::create_directory(storage.pathOf("mySave.json.tmp"));  // the temporary path is taken
@@ -60,10 +70,12 @@ TEST_F(FileStorageTest, WriteCutOffHalfWayKeepsTheOldFile) {
     EXPECT_FALSE(leftovers()) << "the half-written temporary file was left behind";
 }
 
-// In the child: the signal at its default, a 4 KB limit, a 20 KB write. Exit code 0 when the
-// write failed, the old file stayed and no temporary file is left.
+// In the child: the signal at its default, then set as a program sets it at its start, a 4 KB
+// limit, a 20 KB write. Exit code 0 when the write failed, the old file stayed and no temporary
+// file is left.
 [[noreturn]] void writePastTheLimit(const std::string& folder, const std::string& old) {
     std::signal(SIGXFSZ, SIG_DFL);
+    plat::ignoreFileSizeSignal();
     plat::FileStorage storage(folder);
     rlimit small{4096, 4096};
     if (setrlimit(RLIMIT_FSIZE, &small) != 0) std::_Exit(3);
@@ -73,7 +85,7 @@ TEST_F(FileStorageTest, WriteCutOffHalfWayKeepsTheOldFile) {
     std::_Exit(!ok && !tmpLeft && oldKept ? 0 : 1);
 }
 
-// With the signal at its default, as a game starts, a write past the file-size limit must not
+// Once a program has set the signal at its start, a write past the file-size limit must not
 // kill the process: it fails like a full disk, keeps the old file and removes the temporary one.
 // Run in a child, since the limit and the signal are the whole process's.
 TEST(FileSizeLimit, WritePastTheLimitFailsInsteadOfKillingTheGame) {

@@ -140,7 +140,7 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
     advanceFrames(30);
     ASSERT_TRUE(engine->enterScene(102));
     advanceFrames(30);
-    engine->attributes().save(platform, [&](const std::string& l) { engine->trace(l); });
+    engine->attributes().saveNow(platform, [&](const std::string& l) { engine->trace(l); });
     ASSERT_TRUE(platform.readData(eng::GameAttributes::kSlotFile).has_value());
 
     EXPECT_EQ(allTraces().find(secret), std::string::npos);

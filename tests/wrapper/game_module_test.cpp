@@ -51,7 +51,7 @@ class GameModuleTest : public HostFixture {
 TEST_F(GameModuleTest, HomeReloadsAFreshCopyAtTheSplashAndKeepsTheSave) {
     eng::GameAttributes saved;
     saved.set("LENGUAGE", eng::Value("IT"));
-    ASSERT_TRUE(saved.save(platform(), [](const std::string&) {}));
+    ASSERT_TRUE(saved.saveNow(platform(), [](const std::string&) {}));
     const std::string saveBefore = readFile(saveFile());
 
     startHost(builtModule());
