@@ -1,14 +1,13 @@
 #include "core/hot_spots.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "engine/engine.h"
 
 namespace core {
 
 namespace {
 constexpr int kHotSpot = 0;
-constexpr int kPiano = 103;
-constexpr int kPlates = 94;
 }  // namespace
 
 void SceneEvents_90::init() {
@@ -16,7 +15,7 @@ void SceneEvents_90::init() {
     onRegion(kHotSpot, [this](eng::MouseState state) {
         // No test of the selection: the piano also answers under a close-up or the text box.
         if (state == eng::MouseState::Pressed && keyIs(engine(), "pianoforte", 2))
-            switchWithFades(engine(), kPiano);
+            switchWithFades(engine(), room::kPiano);
     });
 }
 
@@ -25,7 +24,7 @@ void SceneEvents_93::init() {
     onRegion(kHotSpot, [this](eng::MouseState state) {
         if (state == eng::MouseState::Pressed && handsFree(engine()) &&
             keyIs(engine(), "portelloCucina", "2"))
-            switchWithFades(engine(), kPlates);
+            switchWithFades(engine(), room::kPlates);
     });
 }
 

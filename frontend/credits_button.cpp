@@ -1,20 +1,17 @@
 #include "frontend/credits_button.h"
 
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 #include "frontend/panel_guard.h"
 
 namespace frontend {
 
-namespace {
-constexpr int kCreditsScene = 46;
-}  // namespace
-
 void ActorEvents_435::init() {
     onPress([this] {
         if (!noPanelAlive(scene())) return;
         engine().playSound(core::sound::kClick);
-        engine().switchScene(kCreditsScene, 0.5, 0.5);
+        engine().switchScene(core::room::kCredits, 0.5, 0.5);
     });
 }
 

@@ -1,16 +1,13 @@
 #include "frontend/credits_shortcut.h"
 
+#include "core/rooms.h"
 #include "engine/engine.h"
 
 namespace frontend {
 
-namespace {
-constexpr int kCreditsScene = 46;
-}  // namespace
-
 TestShortcut::TestShortcut() {
     attr("room", room, eng::AttrKind::Text, "");
-    event("manu", [this] { engine().switchScene(kCreditsScene, 0, 0); });
+    event("manu", [this] { engine().switchScene(core::room::kCredits, 0, 0); });
 }
 
 void TestShortcut::init() {

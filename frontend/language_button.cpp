@@ -1,5 +1,6 @@
 #include "frontend/language_button.h"
 
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 #include "frontend/panel_guard.h"
@@ -7,7 +8,6 @@
 namespace frontend {
 
 namespace {
-constexpr int kLanguageScene = 45;
 constexpr double kBrightening = 10;
 }  // namespace
 
@@ -20,7 +20,7 @@ void ActorEvents_437::init() {
         if (state == eng::MouseState::Pressed) {
             if (!noPanelAlive(scene())) return;  // ignored, not even the click
             engine().playSound(core::sound::kClick);
-            engine().switchScene(kLanguageScene, 0.2, 0.2);
+            engine().switchScene(core::room::kLanguages, 0.2, 0.2);
         } else if (state == eng::MouseState::Entered && a) {
             a->setBrightness(kBrightening);
         } else if (state == eng::MouseState::Left && a) {

@@ -1,13 +1,10 @@
 #include "frontend/menu_back.h"
 
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace frontend {
-
-namespace {
-constexpr int kMenuScene = 10;
-}  // namespace
 
 void ActorEvents_452::init() {
     actor()->keepActiveOffScreen = true;  // parked off the stage until the drop-down opens
@@ -16,7 +13,7 @@ void ActorEvents_452::init() {
         engine().playSound(core::sound::kClick);
         after(100, [this] {
             const plat::Color black{0, 0, 0, 255};
-            engine().switchScene(kMenuScene, 0.5, 0.5, black, black);
+            engine().switchScene(core::room::kMenu, 0.5, 0.5, black, black);
         });
     });
 }

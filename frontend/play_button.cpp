@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/item_captions.h"
+#include "core/rooms.h"
 #include "core/save_game.h"
 #include "core/sounds.h"
 #include "core/text_rows.h"
@@ -14,11 +15,6 @@
 #include "frontend/sound_switch.h"
 
 namespace frontend {
-
-namespace {
-constexpr int kFirstRoom = 102;  // STARTtollard
-constexpr int kTitleCard = 63;   // introCornice
-}  // namespace
 
 bool continuesSavedGame(eng::Engine& engine) {
     if (!eng::looseEq(core::objMapOf(engine)->get("load"), eng::Value(1))) return false;
@@ -66,14 +62,14 @@ void ActorEvents_966::press() {
             // Only a damaged or foreign save holds such a name: keep the progress, start in the
             // hall.
             engine().trace("Play: no scene named \"" + room + "\"; continuing in STARTtollard");
-            id = kFirstRoom;
+            id = core::room::kHall;
         }
         engine().switchScene(*id, 0.3, 0.5);
         return;
     }
     writeNewGameTable(engine());
     engine().playSound(core::sound::kClick);
-    engine().switchScene(kTitleCard, 0.2, 0.2);
+    engine().switchScene(core::room::kTitleCard, 0.2, 0.2);
 }
 
 void ActorEvents_966::draw(eng::Graphics& g) {

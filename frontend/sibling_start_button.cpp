@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/item_captions.h"
+#include "core/rooms.h"
 #include "core/save_game.h"
 #include "core/sounds.h"
 #include "core/text_rows.h"
@@ -63,8 +64,6 @@ const std::vector<NewGameKey> kRetornelKeys{
     {"indizioOcchi", 1},
 };
 
-constexpr int kTitleCard = 63;
-
 bool isSet(const eng::Value& v) {
     return !v.isNull();
 }
@@ -123,7 +122,7 @@ void SiblingStartButton::newGame() {
     emptyListInPlace(engine(), "inventario" + episode_.id);
     engine().save();
     engine().playSound(core::sound::kClick);
-    engine().switchScene(kTitleCard, 0.2, 0.2);
+    engine().switchScene(core::room::kTitleCard, 0.2, 0.2);
 }
 
 void SiblingStartButton::draw(eng::Graphics& g) {

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/plot_states.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
@@ -9,7 +10,6 @@
 namespace puzzles {
 
 namespace {
-constexpr int kMusicRoom = 90;  // salaMusica
 constexpr double kTurnSec = 0.3;
 constexpr double kFaceMs = 300;         // the card shows its face halfway through the turn
 constexpr double kFatherLineMs = 1000;  // from the father's press
@@ -87,7 +87,7 @@ void ActorEvents_963::write2() {
 void ActorEvents_963::tap() {
     if (!core::cardDrawIs(engine(), core::CardDraw::BoyLost)) return;
     core::setBoyPlot(engine(), core::BoyPlot::BoyLost);
-    core::switchWithFades(engine(), kMusicRoom);
+    core::switchWithFades(engine(), core::room::kMusicRoom);
 }
 
 }  // namespace puzzles

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -10,7 +11,6 @@ namespace puzzles {
 
 namespace {
 constexpr int kDial = 895;
-constexpr int kOffice = 85;
 constexpr double kStep = 45;
 constexpr double kBackMs = 300;
 constexpr double kMaxIndex = 1000;
@@ -72,7 +72,7 @@ void RotanteSCRIV::check() {
     engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), kKey, eng::Value(1));
     useUp(kClue);
-    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), core::room::kOffice); });
 }
 
 }  // namespace puzzles

@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "core/give_item.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -11,7 +12,6 @@
 namespace puzzles {
 
 namespace {
-constexpr int kLockRoom = 104, kBoysRoom = 95;
 constexpr int kCodeFont = 609;
 constexpr double kOpenLookMs = 250;
 constexpr double kBackMs = 500;
@@ -63,7 +63,7 @@ void ScrivaTollardB::press() {
     // The two areas overlap; the key decides which one acts.
     if (strictlyInside(fx, fy, x + 153, x + 258, y + 27, y + 45) &&
         core::objMapEntry(engine(), kKey).text() == "1") {
-        core::switchWithFades(engine(), kLockRoom);
+        core::switchWithFades(engine(), core::room::kLockRoom);
     }
     if (strictlyInside(fx, fy, x + 113, x + 173, y + 26, y + 60) &&
         core::objMapEntry(engine(), kKey).text() == "2") {
@@ -125,7 +125,7 @@ void SceneEvents_104::check() {
     abi = false;
     after(kBackMs, [this] {
         core::setObjMapEntry(engine(), kKey, eng::Value(3));
-        core::switchWithFades(engine(), kBoysRoom);
+        core::switchWithFades(engine(), core::room::kBoysRoom);
     });
 }
 

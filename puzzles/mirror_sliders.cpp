@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
 constexpr int kSlider = 982, kBurst = 342;
-constexpr int kCellar = 98;
 constexpr double kPictureX = 271, kPictureY = 25;
 constexpr double kBackMs = 1000;
 
@@ -79,7 +79,7 @@ void TastoSpecchioB::frame() {
 void TastoSpecchioB::fin() {
     core::setObjMapEntry(engine(), "specchio", eng::Value(1));
     scene().createActor(kBurst, 0, 0, eng::Place::Front);
-    after(kBackMs, [this] { core::switchWithFades(engine(), kCellar); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), core::room::kCellar); });
 }
 
 }  // namespace puzzles

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
-constexpr int kMusicRoom = 90;    // salaMusica
 constexpr int kSiblingRoom = 75;  // a sibling episode's room, not in this build
 constexpr int kNotes[] = {core::sound::kNote1, core::sound::kNote2,
                           core::sound::kNote3};  // by `ran` 1, 2, 3
@@ -54,7 +54,7 @@ void OmbraTastoB::check() {
         core::setObjMapEntry(engine(), "pianoforte", eng::Value(1));
         useUp("seqPiano");
         game("SELEZ") = "z";
-        after(kSwitchMs, [this] { core::switchWithFades(engine(), kMusicRoom); });
+        after(kSwitchMs, [this] { core::switchWithFades(engine(), core::room::kMusicRoom); });
     } else if (!piano && played == "1342") {
         after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;

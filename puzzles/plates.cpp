@@ -1,6 +1,7 @@
 #include "puzzles/plates.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -9,7 +10,6 @@ namespace puzzles {
 namespace {
 constexpr int kPlate = 937;
 constexpr int kSiblingDial = 680, kSiblingPanel = 694;
-constexpr int kKitchen = 93;  // cucinaSCENE
 constexpr double kStep = 45;
 constexpr double kOpenMs = 400, kSiblingOpenMs = 500;
 const char* const kPlates = "piatti";
@@ -66,7 +66,7 @@ void RotanteB::check() {
         after(kOpenMs, [this] {
             engine().playSound(core::sound::kChime);
             core::setObjMapEntry(engine(), "portelloCucina", eng::Value(1));
-            core::switchWithFades(engine(), kKitchen);
+            core::switchWithFades(engine(), core::room::kKitchen);
         });
     } else {
         if (text != "a9018090270") return;

@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/item_use.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -9,7 +10,6 @@ namespace puzzles {
 
 namespace {
 constexpr int kCards = 899, kTiles = 943;
-constexpr int kOffice = 85, kCorridor = 89;
 constexpr double kBackMs = 400;
 constexpr double kTintStrength = 0.75;
 const plat::Color kRed{255, 0, 0, 255};
@@ -161,7 +161,7 @@ void SwitchBdei::succeed() {
     runEvent("remove");
     game("SELEZ") = "z";
     abi = false;
-    after(kBackMs, [this] { core::switchWithFades(engine(), kOffice); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), core::room::kOffice); });
 }
 
 // ---------------------------------------------------------------- the corridor tiles
@@ -200,7 +200,7 @@ void SwitchBcorr::succeed() {
     engine().playSound(core::sound::kChime);
     core::setObjMapEntry(engine(), "PUZcorr2SPORT", eng::Value(1));
     abi = false;
-    after(kBackMs, [this] { core::switchWithFades(engine(), kCorridor); });
+    after(kBackMs, [this] { core::switchWithFades(engine(), core::room::kCorridor); });
 }
 
 }  // namespace puzzles

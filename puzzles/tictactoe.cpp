@@ -4,13 +4,13 @@
 
 #include "core/game_state.h"
 #include "core/plot_states.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace puzzles {
 
 namespace {
-constexpr int kBoysRoom = 95;  // stanzaTollard
 constexpr double kLockMs = 700, kReplyMs = 500, kDrawMs = 700, kBoyWonMs = 500;
 constexpr long kCentre = 4;
 const char* const kEmpty = "v";
@@ -99,7 +99,7 @@ void TictactoeB::lockAll(bool accept) {
 
 void TictactoeB::finish(core::BoyPlot result) {
     core::setBoyPlot(engine(), result);
-    core::switchWithFades(engine(), kBoysRoom);
+    core::switchWithFades(engine(), core::room::kBoysRoom);
 }
 
 // ---- The father's turn

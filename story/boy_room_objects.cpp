@@ -1,6 +1,7 @@
 #include "story/boy_room_objects.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -8,7 +9,6 @@ namespace story {
 
 namespace {
 constexpr int kBoy = 941;
-constexpr int kTiles = 96;  // puzzleCORR2
 constexpr double kSettleMs = 500;
 const char* const kPieces[] = {"Q1", "Q2", "Q3", "Q4"};
 }  // namespace
@@ -62,7 +62,7 @@ void ActorEvents_978::init() {
     }
     onPress([this] {
         if (core::handsFree(engine()) && core::keyIs(engine(), "PUZcorr2SPORT", 2))
-            core::switchWithFades(engine(), kTiles);
+            core::switchWithFades(engine(), core::room::kTiles);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "story/cellar_objects.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -11,7 +12,6 @@ constexpr int kHook = 948;
 constexpr int kPanel = 950;
 constexpr int kShard = 984;
 constexpr int kDrop = 1026;
-constexpr int kMirrorSliders = 99;  // specchioPUZZLE
 
 // Drops leave the hook's tip straight down at 18 units (180 px a second).
 constexpr double kDropDx = 53, kDropDy = 214;
@@ -176,7 +176,7 @@ void ActorEvents_952::init() {
     onPress([this] {
         if (core::keyIs(engine(), "sportSpecchio", 0) && core::keyIs(engine(), "specchio", 2) &&
             core::keyIs(engine(), "gancio", 0))
-            core::switchWithFades(engine(), kMirrorSliders);
+            core::switchWithFades(engine(), core::room::kMirrorSliders);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
@@ -10,7 +11,6 @@
 namespace story {
 
 namespace {
-constexpr int kMenu = 10;
 constexpr double kFadeSec = 0.2;
 
 bool episodeIs(const eng::Value& quenmar, const char* id) {
@@ -75,7 +75,7 @@ void SceneEvents_66::draw(eng::Graphics& g) {
 
 // From the first frame on, before the lines are read too.
 void SceneEvents_66::tap() {
-    if (op.number() > 99) engine().switchScene(kMenu, kFadeSec, kFadeSec);
+    if (op.number() > 99) engine().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
 }
 
 }  // namespace story

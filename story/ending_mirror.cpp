@@ -1,14 +1,11 @@
 #include "story/ending_mirror.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
-
-namespace {
-constexpr int kClosingFrame = 66;  // fineCornice
-}  // namespace
 
 void ActorEvents_1018::init() {
     engine().playSound(core::sound::kGrow);
@@ -17,7 +14,7 @@ void ActorEvents_1018::init() {
         a->fadeTo(1, 2);
         a->growTo(8, 8, 5);
     }
-    after(3500, [this] { core::switchWithFades(engine(), kClosingFrame); });
+    after(3500, [this] { core::switchWithFades(engine(), core::room::kClosingFrame); });
 }
 
 }  // namespace story

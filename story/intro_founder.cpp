@@ -1,6 +1,7 @@
 #include "story/intro_founder.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 
@@ -10,7 +11,6 @@ namespace {
 constexpr double kShowMs = 500;
 constexpr double kFadeInSec = 2;
 constexpr double kLeaveMs = 200;
-constexpr int kMurderRoomCopy = 107;  // stanzaOmicidioINTRO
 constexpr long kHouseRow = 2;
 constexpr core::TextBox kBox{256, 32, 384};
 }  // namespace
@@ -35,7 +35,7 @@ void ActorEvents_1012::tap() {
     if (!abi.boolean()) return;
     if (eng::looseEq(step, eng::Value(1))) {
         core::hideText(scene());
-        after(kLeaveMs, [this] { core::switchWithFades(engine(), kMurderRoomCopy); });
+        after(kLeaveMs, [this] { core::switchWithFades(engine(), core::room::kIntroMurderRoom); });
     }
     if (eng::looseEq(step, eng::Value(0))) {
         step = 1;

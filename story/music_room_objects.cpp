@@ -1,6 +1,7 @@
 #include "story/music_room_objects.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
@@ -8,9 +9,6 @@ namespace story {
 
 namespace {
 constexpr int kSmallKey = 980;
-constexpr int kFireplace = 92;  // camino
-constexpr int kCellar = 98;     // cantinaSecret
-constexpr int kMusicRoom = 90;  // salaMusica
 constexpr double kSettleMs = 500;
 constexpr double kKeyCheckMs = 100;
 // The small key's pin: 33 px above its centre, in its own turned frame.
@@ -86,7 +84,7 @@ void ActorEvents_917::init() {
     if (eng::Actor* a = actor()) a->setAnimation(core::keyText(engine(), "medagliaCamino"));
     onPress([this] {
         if (core::handsFree(engine()) && core::keyNumber(engine(), "medagliaCamino") > 0)
-            core::switchWithFades(engine(), kFireplace);
+            core::switchWithFades(engine(), core::room::kFireplace);
     });
 }
 
@@ -96,7 +94,7 @@ void ActorEvents_913::init() {
     onPress([this] {
         if (core::keyIs(engine(), "medagliaCamino", 0)) {
             engine().playSound(core::sound::kDoor);
-            core::switchWithFades(engine(), kCellar);
+            core::switchWithFades(engine(), core::room::kCellar);
         }
     });
 }
@@ -150,7 +148,7 @@ ActorEvents_922::ActorEvents_922()
     : TwoPieceTarget({"medagliaCamino", 3, 2, 1, 0, "medCAM1", "medCAM2"}) {}
 
 void ActorEvents_922::finish() {
-    core::switchWithFades(engine(), kMusicRoom);
+    core::switchWithFades(engine(), core::room::kMusicRoom);
 }
 
 }  // namespace story

@@ -1,14 +1,13 @@
 #include "story/office_objects.h"
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
 
 namespace story {
 
 namespace {
-constexpr int kDialLock = 86;   // puzzleScrivania
-constexpr int kGodsCards = 87;  // puzzleArDei
 constexpr double kSettleMs = 500;
 const char* const kClosed = "Animation 0";
 const char* const kOpen = "Animation 1";
@@ -47,7 +46,7 @@ void ActorEvents_885::press() {
     const double mx = engine().pointerX(), my = engine().pointerY();
     if (mx > desk->x() + kDeskLeftMargin && mx < desk->x() + desk->width() && my > desk->y() &&
         my < desk->y() + kDeskHeight)
-        core::switchWithFades(engine(), kDialLock);
+        core::switchWithFades(engine(), core::room::kDeskDials);
 }
 
 void ActorEvents_887::init() {
@@ -65,7 +64,7 @@ void ActorEvents_891::init() {
     // Transparent, it still takes presses.
     onPress([this] {
         if (core::handsFree(engine()) && core::keyIs(engine(), "sportDEI", 2))
-            core::switchWithFades(engine(), kGodsCards);
+            core::switchWithFades(engine(), core::room::kGodsCards);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/rooms.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -12,7 +13,6 @@ namespace story {
 namespace {
 constexpr double kFadeDelayMs = 800;
 constexpr double kFadeSec = 0.4;  // fixed: the card does not use `transiction`
-constexpr int kMenu = 10;
 
 struct EpisodeRow {
     const char* episode;
@@ -71,7 +71,7 @@ void ActorEvents_610::tap() {
         const EpisodeRow* e = episodeRow(game("quenmar"));
         if (e && e->next) engine().switchScene(*e->next, kFadeSec, kFadeSec);
     } else if (scene().name() == "fineCornice") {
-        engine().switchScene(kMenu, kFadeSec, kFadeSec);
+        engine().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
     }
 }
 

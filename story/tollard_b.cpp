@@ -6,6 +6,7 @@
 #include "core/give_item.h"
 #include "core/inv_pics_b.h"
 #include "core/plot_states.h"
+#include "core/rooms.h"
 #include "core/sounds.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
@@ -20,9 +21,6 @@ constexpr const char* kBoysRoom = "stanzaTollard";
 constexpr const char* kMusicRoom = "salaMusica";
 constexpr core::TextBox kBox{416, 32, 564};
 
-constexpr int kTicTacToe = 97;
-constexpr int kCardScene = 100;  // carteSCENE
-constexpr int kFin = 109;
 constexpr int kBack = 74;
 constexpr int kFather = 1028;
 constexpr int kShotOverlay = 314;
@@ -140,7 +138,7 @@ void TollardB::firstPress() {
     if (!inScene(kBoysRoom)) return;
     if (keyIs(BoyPlot::Invited)) {
         say(kAccepts);
-        after(700, [this] { core::switchWithFades(engine(), kTicTacToe); });
+        after(700, [this] { core::switchWithFades(engine(), core::room::kTicTacToe); });
     }
     if (keyIs(BoyPlot::NotSpoken)) {
         say(kInvites);
@@ -258,7 +256,7 @@ void TollardB::deckHandOver() {
     if (keyIs(BoyPlot::DeckAsked) && core::holds(engine(), "mazzoCarte")) {
         handOver("mazzoCarte");
         setKey(BoyPlot::CardGame);
-        after(500, [this] { core::switchWithFades(engine(), kCardScene); });
+        after(500, [this] { core::switchWithFades(engine(), core::room::kCardGame); });
     }
 }
 
@@ -303,7 +301,7 @@ void TollardB::shoot() {
     });
     after(2950, [this] {
         const double fade = core::transitionFade(engine());
-        engine().switchScene(kFin, fade, fade, plat::Color{0x99, 0, 0, 255},
+        engine().switchScene(core::room::kEnding, fade, fade, plat::Color{0x99, 0, 0, 255},
                              plat::Color{0x66, 0, 0, 255});
     });
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/rooms.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr double kWalkSpeed = 2;
 constexpr double kFirstRowMs = 700;
 constexpr core::TextBox kBox{256, 32, 384};  // both kinds of line
-constexpr int kClosingFrame = 66;            // fineCornice
 constexpr int kSiblingNext = 74;             // a sibling episode's scene, not in this build
 // Where each walk stops.
 constexpr double kIntro2Stop = 611;
@@ -99,7 +99,8 @@ void ActorEvents_616::frame() {
 void ActorEvents_616::tap() {
     const std::string& where = scene().name();
     const double fade = core::transitionFade(engine());
-    if (where != "introCasa" && finABI.boolean()) engine().switchScene(kClosingFrame, fade, fade);
+    if (where != "introCasa" && finABI.boolean())
+        engine().switchScene(core::room::kClosingFrame, fade, fade);
     if (where == "introCasa" && abi.boolean() && eng::looseEq(riga, eng::Value(10)))
         engine().switchScene(kSiblingNext, fade, fade);
     if (where == "introCasa" && abi.boolean() && eng::looseEq(riga, eng::Value(9))) {

@@ -1,46 +1,19 @@
 // The scene table: its 29 rows, the progress reported while it fills, and lookups both ways.
+#include "tests/support/scene_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/rooms.h"
 #include "registry/my_assets.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
 
-const std::vector<std::pair<int, std::string>> kRows = {
-    {66, "fineCornice"},
-    {10, "menu"},
-    {85, "ufficioG"},
-    {86, "puzzleScrivania"},
-    {87, "puzzleArDei"},
-    {88, "stanzaOmicidio1"},
-    {89, "corridoio2"},
-    {90, "salaMusica"},
-    {92, "camino"},
-    {93, "cucinaSCENE"},
-    {94, "piatti"},
-    {95, "stanzaTollard"},
-    {96, "puzzleCORR2"},
-    {97, "TicTacToe"},
-    {98, "cantinaSecret"},
-    {99, "specchioPUZZLE"},
-    {100, "carteSCENE"},
-    {102, "STARTtollard"},
-    {103, "Piano"},
-    {104, "jokeRoom"},
-    {105, "introcasa"},
-    {106, "cucinaINTRO"},
-    {107, "stanzaOmicidioINTRO"},
-    {108, "salaMusicaINTRO"},
-    {45, "lingue"},
-    {109, "fin"},
-    {46, "creditR"},
-    {48, "splash"},
-    {63, "introCornice"},
-};
+using testing_support::kSceneTable;
 
 TEST(SceneTable, FillsTheRowsInOrderReporting90To99) {
     testing_support::TempDir assets, data;
@@ -49,7 +22,7 @@ TEST(SceneTable, FillsTheRowsInOrderReporting90To99) {
     registry::MyAssets registryObject(engine);
     registryObject.loadScenes();
 
-    EXPECT_EQ(engine.sceneTable(), kRows);
+    EXPECT_EQ(engine.sceneTable(), testing_support::sceneTablePairs());
     const std::vector<int> expected = {90, 90, 90, 91, 91, 91, 92, 92, 92, 93, 93, 93, 94, 94, 94,
                                        95, 95, 95, 96, 96, 96, 97, 97, 97, 98, 98, 98, 99, 99};
     EXPECT_EQ(engine.progressReports(), expected);
@@ -58,7 +31,7 @@ TEST(SceneTable, FillsTheRowsInOrderReporting90To99) {
 class SceneTableInGame : public GameFixture {};
 
 TEST_F(SceneTableInGame, ResolvesEveryRowBothWaysAndStartsInTheSplash) {
-    for (const auto& [id, name] : kRows) {
+    for (const auto& [id, name] : kSceneTable) {
         EXPECT_EQ(engine().sceneId(name), id) << name;
         EXPECT_EQ(engine().sceneName(id), name) << id;
     }
@@ -78,6 +51,18 @@ TEST_F(SceneTableInGame, ComparesNamesExactlyAndHoldsNoSiblingIds) {
     EXPECT_FALSE(engine().switchScene(21, 0.2, 0.2));
     advanceFrames(2);
     EXPECT_EQ(sceneId(), 48);
+}
+
+// The rooms the scripts switch to by id carry the ids and names of the registry's table, in its
+// order, every row once.
+TEST(SceneTable, TheRoomsInCodeAreTheRegistrysRows) {
+    testing_support::TempDir assets, data;
+    plat::TestPlatform platform(assets.path(), data.path());
+    eng::Engine engine(platform);
+    registry::MyAssets(engine).loadScenes();
+    std::vector<std::pair<int, std::string>> rooms;
+    for (const auto& [id, name] : core::room::kNamed) rooms.emplace_back(id, std::string(name));
+    EXPECT_EQ(rooms, engine.sceneTable());
 }
 
 }  // namespace
