@@ -45,9 +45,9 @@ std::string lower(std::string s) {
 void runLive(eng::Engine& engine, plat::Platform& platform,
              const std::function<void()>& beforeFrame, const std::function<bool()>& closed) {
     plat::FramePacer pacer(realMicros());
-    while (!stopRequested && !closed() && !engine.quitRequested()) {
+    while (!stopRequested && !closed() && !engine.input().quitRequested()) {
         int due = pacer.due(realMicros());
-        for (int i = 0; i < due && !engine.quitRequested(); ++i) {
+        for (int i = 0; i < due && !engine.input().quitRequested(); ++i) {
             beforeFrame();
             engine.frame();
         }

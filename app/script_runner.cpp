@@ -216,7 +216,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             queuePointer(false, s.x, s.y);
             return true;
         case K::Tap: {
-            eng::Scene* scene = engine_.scene();
+            eng::Scene* scene = engine_.switcher().scene();
             std::vector<eng::ActorRef> found;
             int typeId = 0;
             if (scene)
@@ -241,7 +241,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             } else {
                 id = engine_.sceneId(s.name);
             }
-            if (!id || !engine_.enterScene(*id)) {
+            if (!id || !engine_.switcher().enterScene(*id)) {
                 error = "no scene " + s.name + " in the scene table";
                 return false;
             }
@@ -282,7 +282,7 @@ std::string ScriptRunner::stateLine(const std::string& label) {
     Json line;
     if (!label.empty()) line["label"] = label;
     line["time_ms"] = engine_.nowMicros() / 1000;
-    eng::Scene* scene = engine_.scene();
+    eng::Scene* scene = engine_.switcher().scene();
     Json sceneJson;
     sceneJson["id"] = scene ? Json(scene->id()) : Json(nullptr);
     sceneJson["name"] = scene ? Json(scene->name()) : Json(nullptr);

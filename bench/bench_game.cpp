@@ -27,7 +27,7 @@ BenchGame::BenchGame() {
         return;
     }
     dataDir_ = pattern;
-    platform_ = std::make_unique<plat::TestPlatform>(SWINGMERE_ASSET_ROOT, dataDir_);
+    platform_ = std::make_unique<plat::RecordingPlatform>(SWINGMERE_ASSET_ROOT, dataDir_);
     platform_->language = "en";
     engine_ = registry::startGame(*platform_);
     if (!engine_) {
@@ -63,11 +63,11 @@ eng::Value BenchGame::key(const std::string& key) {
 }
 
 bool BenchGame::enter(int sceneId) {
-    return engine_->enterScene(sceneId);
+    return engine_->switcher().enterScene(sceneId);
 }
 
 int BenchGame::sceneId() const {
-    return engine_->scene() ? engine_->scene()->id() : -1;
+    return engine_->switcher().scene() ? engine_->switcher().scene()->id() : -1;
 }
 
 void BenchGame::frame() {

@@ -24,7 +24,7 @@ class BenchGame {
     bool ok() const { return engine_ != nullptr; }
     const std::string& error() const { return error_; }
     eng::Engine& engine() { return *engine_; }
-    plat::TestPlatform& platform() { return *platform_; }
+    plat::RecordingPlatform& platform() { return *platform_; }
 
     // The state the Play button starts a new game from, in English, then `held` in the bar.
     void newGame(const std::vector<std::string>& held = {});
@@ -43,7 +43,7 @@ class BenchGame {
   private:
     std::string dataDir_;
     // Declared in this order so the engine goes before its platform.
-    std::unique_ptr<plat::TestPlatform> platform_;
+    std::unique_ptr<plat::RecordingPlatform> platform_;
     std::unique_ptr<eng::Engine> engine_;
     std::string error_;
 };

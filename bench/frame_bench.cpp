@@ -75,7 +75,7 @@ void BM_FrameHallFullInventory(benchmark::State& state) {
     game->newGame(held);
     if (!game->enter(kHall)) return state.SkipWithError("no STARTtollard in the scene table");
     game->runMs(kSettleMs);
-    const size_t slots = game->engine().scene()->actorsOfType(kSlot).size();
+    const size_t slots = game->engine().switcher().scene()->actorsOfType(kSlot).size();
     if (slots != held.size()) return state.SkipWithError("the bar does not show every item");
     timeFrames(state, *game, kHall);
     state.counters["slots"] = double(slots);
@@ -92,7 +92,7 @@ void BM_FrameMusicRoomTextBox(benchmark::State& state) {
     game->setKey("cartegame", 3);
     if (!game->enter(kMusicRoom)) return state.SkipWithError("no salaMusica in the scene table");
     game->runMs(kSettleMs);
-    eng::Scene& room = *game->engine().scene();
+    eng::Scene& room = *game->engine().switcher().scene();
     if (!room.getAttribute("QVedit", "write").boolean())
         return state.SkipWithError("the text box shows no row");
     timeFrames(state, *game, kMusicRoom);
@@ -114,7 +114,7 @@ void BM_FrameCellarPhysics(benchmark::State& state) {
         return true;
     };
     if (!dripping()) return state.SkipWithError("no cantinaSecret in the scene table");
-    if (game->engine().scene()->actorsOfType(kDrop).empty())
+    if (game->engine().switcher().scene()->actorsOfType(kDrop).empty())
         return state.SkipWithError("no drop falls in the cellar");
     int refills = 0;
     bench::FrameTimes times;
@@ -146,15 +146,15 @@ void switchThrough(benchmark::State& state, int room) {
     bench::FrameTimes all, builds, saves;
     int target = room;
     for (auto _ : state) {
-        if (!game->engine().switchScene(target, fade, fade))
+        if (!game->engine().switcher().switchScene(target, fade, fade))
             return state.SkipWithError("the switch was refused");
         // A new scene shows by its start time (the new one may take the old one's address).
-        std::int64_t built = game->engine().scene()->startMicros();
+        std::int64_t built = game->engine().switcher().scene()->startMicros();
         bool arrived = false, saved = false;
         // The fade-out, the build, the fade-in and a second of the new room.
         for (int f = 0; f < 3 * plat::kFramesPerSecond; ++f) {
             double us = all.time([&] { game->frame(); });
-            const eng::Scene* now = game->engine().scene();
+            const eng::Scene* now = game->engine().switcher().scene();
             if (!now) continue;
             if (now->startMicros() != built) {
                 builds.add(us);

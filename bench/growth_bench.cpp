@@ -36,7 +36,7 @@ std::unique_ptr<bench::BenchGame> hallWith(int extra, const std::vector<std::str
         return nullptr;
     }
     game->runMs(1000);
-    eng::Scene& hall = *game->engine().scene();
+    eng::Scene& hall = *game->engine().switcher().scene();
     for (int i = 0; i < extra; ++i) {
         // On the stage, spread over it, each with its own picture.
         eng::ActorRef a = hall.createActor(kSlot, 20 + (i * 37) % 700, 20 + (i * 53) % 380);

@@ -73,10 +73,10 @@ void useSoftwareWindow() {
 
 // The recording platform a script needs, drawing every frame in an SDL window and taking its
 // pictures from the window's platform, as the game in the window does.
-class WindowScriptPlatform : public plat::TestPlatform {
+class WindowScriptPlatform : public plat::RecordingPlatform {
   public:
     WindowScriptPlatform(plat::sdl::SdlPlatform& window, const std::string& dataDir)
-        : TestPlatform(kAssets, dataDir), window_(window) {
+        : RecordingPlatform(kAssets, dataDir), window_(window) {
         shareDecodedImages = false;
     }
     // Every fourth frame drawn, as the paced loop draws once per wake for up to four frames
@@ -177,7 +177,7 @@ int windowStart(int runs) {
         engine->frame();
         window->present(engine->displayList());
         startUp.push_back(msSince(t));
-        if (engine->scene()->id() != registry::MyAssets::initSceneID) return 3;
+        if (engine->switcher().scene()->id() != registry::MyAssets::initSceneID) return 3;
         splash = filesDrawn(*engine, engine->displayList());
     }
     for (int i = 0; i < runs; ++i) bare.push_back(bareMs(splash));

@@ -36,7 +36,7 @@ std::string slotWithKeys(long n) {
 
 void BM_LoadSlot(benchmark::State& state) {
     SlotFolder dir;
-    plat::TestPlatform platform("", dir.path());
+    plat::RecordingPlatform platform("", dir.path());
     std::ofstream(dir.path() + "/mySave.json") << slotWithKeys(state.range(0));
     auto quiet = [](const std::string&) {};
     for (auto _ : state) {
@@ -48,7 +48,7 @@ void BM_LoadSlot(benchmark::State& state) {
 
 void BM_SaveSlot(benchmark::State& state) {
     SlotFolder dir;
-    plat::TestPlatform platform("", dir.path());
+    plat::RecordingPlatform platform("", dir.path());
     std::ofstream(dir.path() + "/mySave.json") << slotWithKeys(state.range(0));
     auto quiet = [](const std::string&) {};
     eng::GameAttributes attrs;

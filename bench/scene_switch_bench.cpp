@@ -30,7 +30,7 @@ void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
         game.newGame();
         builds.clear();
         for (const auto& [id, name] : table) {
-            if (!game.engine().switchScene(id, 0.5, 0.5)) continue;
+            if (!game.engine().switcher().switchScene(id, 0.5, 0.5)) continue;
             auto due = Clock::now();
             for (int guard = 0; guard < 120; ++guard) {
                 std::this_thread::sleep_until(due);
@@ -38,7 +38,7 @@ void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
                 auto t = Clock::now();
                 game.frame();
                 double ms = std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-                if (game.engine().switchState().fadingIn) {  // built in this frame
+                if (game.engine().switcher().state().fadingIn) {  // built in this frame
                     builds.push_back(ms);
                     break;
                 }

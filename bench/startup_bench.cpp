@@ -27,7 +27,7 @@ void BM_StartGame(benchmark::State& state) {
     for (auto _ : state) {
         // Every picture decoded afresh, as a real start-up does; the recording platform
         // otherwise shares what it decoded across the process.
-        plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, pattern);
+        plat::RecordingPlatform platform(SWINGMERE_ASSET_ROOT, pattern);
         platform.shareDecodedImages = false;
         auto engine = registry::startGame(platform);
         benchmark::DoNotOptimize(engine.get());

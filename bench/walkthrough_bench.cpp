@@ -74,7 +74,7 @@ void BM_WalkthroughProcess(benchmark::State& state) {
     // The frames the run plays, counted once in this process.
     {
         DataDir dir;
-        plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, dir.path);
+        plat::RecordingPlatform platform(SWINGMERE_ASSET_ROOT, dir.path);
         auto engine = registry::startGame(platform, registry::loadSettings(platform));
         engine->seed(1);
         std::ostringstream out;
@@ -95,7 +95,7 @@ void BM_WalkthroughInProcess(benchmark::State& state) {
     for (auto _ : state) {
         DataDir dir;
         auto start = std::chrono::steady_clock::now();
-        plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, dir.path);
+        plat::RecordingPlatform platform(SWINGMERE_ASSET_ROOT, dir.path);
         platform.shareDecodedImages = false;  // decoded afresh, as a new process does
         auto engine = registry::startGame(platform, registry::loadSettings(platform));
         engine->seed(1);

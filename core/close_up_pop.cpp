@@ -62,7 +62,7 @@ void ActorEvents_223::fillLines() {
 
 void ActorEvents_223::press() {
     if (!abi.boolean()) return;
-    const double mx = engine().pointerX(), my = engine().pointerY();
+    const double mx = engine().input().pointerX(), my = engine().input().pointerY();
     if (!(mx > actor()->x() + kCloseFromLeft && my < actor()->y() + kCloseHeight)) return;
     engine().playSound(sound::kClick);
     setNavigationOpacity(scene(), 1);

@@ -25,9 +25,9 @@ void DragandDrop::frame() {
     if (!a) return;
     eng::Engine& e = engine();
     if (Grabbed.boolean()) {
-        if (e.pointerHeld()) {
-            double x = e.pointerX() + XOffset.number();
-            double y = e.pointerY() + YOffset.number();
+        if (e.input().pointerHeld()) {
+            double x = e.input().pointerX() + XOffset.number();
+            double y = e.input().pointerY() + YOffset.number();
             if (CannotExitScreen.boolean()) {
                 // Wider or taller than the screen: it sits at 0.
                 x = std::max(std::min(x, kScreenWidth - a->width()), 0.0);
@@ -37,18 +37,18 @@ void DragandDrop::frame() {
             a->setVelocity(0, 0);
             a->setSpin(0);
         }
-        if (e.pointerReleasedThisFrame()) {
+        if (e.input().releasedThisFrame()) {
             Grabbed = false;
             if (!soundABI.boolean()) {
                 soundABI = true;
                 e.playSound(sound::kClick);
             }
         }
-    } else if (e.pressedOnThisFrame(*a)) {
-        XOffset = a->x() - (kCameraX + e.pointerX());
-        YOffset = a->y() - (kCameraY + e.pointerY());
-        OldX = kCameraX + e.pointerX();
-        OldY = kCameraY + e.pointerY();
+    } else if (e.input().pressedOnThisFrame(*a)) {
+        XOffset = a->x() - (kCameraX + e.input().pointerX());
+        YOffset = a->y() - (kCameraY + e.input().pointerY());
+        OldX = kCameraX + e.input().pointerX();
+        OldY = kCameraY + e.input().pointerY();
         Grabbed = true;
         if (soundABI.boolean()) {
             soundABI = false;

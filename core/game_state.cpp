@@ -45,12 +45,12 @@ double transitionFade(eng::Engine& engine) {
 
 void switchWithFades(eng::Engine& engine, int sceneId) {
     const double fade = transitionFade(engine);
-    engine.switchScene(sceneId, fade, fade);
+    engine.switcher().switchScene(sceneId, fade, fade);
 }
 
 void switchWithFades(eng::Engine& engine, const std::string& sceneName) {
     const double fade = transitionFade(engine);
-    engine.switchScene(sceneName, fade, fade);
+    engine.switcher().switchScene(sceneName, fade, fade);
 }
 
 }  // namespace core

@@ -7,7 +7,7 @@ namespace core {
 
 void giveItem(eng::Engine& engine, const std::string& key, Shown shown) {
     inventoryListOf(engine)->push_back(eng::Value(key));
-    eng::Scene* scene = engine.scene();
+    eng::Scene* scene = engine.switcher().scene();
     if (!scene) return;
     if (shown == Shown::InCloseUp) openCloseUp(*scene, key);
     scene->sendEvent("invB", "refresh");

@@ -84,7 +84,7 @@ void follow(eng::Engine& engine, eng::Scene& scene, std::span<const ArrowRow> ro
     for (const ArrowRow& row : rows) {
         if (scene.name() != row.sceneName) continue;
         if (row.doorSound) engine.playSound(sound::kDoor);
-        engine.switchScene(row.target, fade, row.fadeIn.value_or(fade));
+        engine.switcher().switchScene(row.target, fade, row.fadeIn.value_or(fade));
     }
 }
 }  // namespace

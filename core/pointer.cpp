@@ -10,8 +10,8 @@ void ActorEvents_185::init() {
     actor()->keepActiveOffScreen = true;
     actor()->setOpacity(0);
     onTap([this] {
-        xx = engine().pointerX();
-        yy = engine().pointerY();
+        xx = engine().input().pointerX();
+        yy = engine().input().pointerY();
         draw = true;
         rad = 6;
         // Each press ends the ring 200 ms after itself, also when a later press restarted it.
@@ -30,7 +30,7 @@ void ActorEvents_185::paint(eng::Graphics& g) {
         g.strokeCircle(xx.number(), yy.number(), rad.number());
     }
 
-    const double px = engine().pointerX(), py = engine().pointerY();
+    const double px = engine().input().pointerX(), py = engine().input().pointerY();
     if (handsFree(engine()) || !engine().attributes().get("pointerDraw").boolean() ||
         !(py < kPictureBelowY))
         return;

@@ -95,6 +95,8 @@ class alignas(64) Actor : public std::enable_shared_from_this<Actor> {
     std::pair<double, double> hitCenter() const;
     // Name of the layer the actor is in.
     std::string layerName() const;
+    // Its place in its layer's drawing order: later on top.
+    std::uint64_t drawOrder() const { return drawOrder_; }
 
     // Motion (10 px = 1 m): velocity in m/s, spin in degrees per second.
     double velocityX() const;
@@ -119,7 +121,6 @@ class alignas(64) Actor : public std::enable_shared_from_this<Actor> {
 
   private:
     friend class Scene;
-    friend class SceneDrawing;  // the drawing order
     friend class Physics;
     // Moves the fade, growth and slide under way on to `nowMicros`.
     void advanceTweens(std::int64_t nowMicros) {

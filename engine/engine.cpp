@@ -11,13 +11,14 @@ namespace eng {
 
 Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont)
     : platform_(platform),
+      tracer_(platform),
       saves_([&platform](const std::string& name, const std::string& contents) {
           return platform.writeData(name, contents);
       }),
       attributes_(std::move(schema)),
-      fonts_(*this, defaultFont),
-      input_(*this),
-      switcher_(*this),
+      fonts_(resourceMap_, tracer_, defaultFont),
+      input_(platform, switcher_, tracer_),
+      switcher_(*this, platform, resourceMap_, resourceData_, tracer_),
       rng_(std::random_device{}()) {
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
@@ -58,50 +59,24 @@ void Engine::traceFailedSaves() {
     for (size_t n = saves_.takeFailures().size(); n > 0; --n) trace(GameAttributes::kSaveFailed);
 }
 
-// ---------------------------------------------------------------- trace and errors
-
-void Engine::trace(const std::string& line, CodePlace where) {
-    if (!releaseMode) platform_.traceFrom(line, codePlace(where));
-}
-
-void Engine::guarded(const Script* s, const char* callback, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback +
-              "): " + e.what());
-    } catch (...) {
-        trace(std::string("uncaught error in ") + (s ? s->name() : "engine") + " (" + callback +
-              ")");
-    }
-}
-
-void Engine::reportDataError(const std::string& line) {
-    trace(line);
-    dataErrors_.push_back(line);
-}
-
 // ---------------------------------------------------------------- resources
 
 void Engine::loadResourceData() {
     auto text = platform_.readText("assets/data/resources.json");
     if (!text) {
-        trace("resources: assets/data/resources.json is missing");
-        dataErrors_.push_back("assets/data/resources.json is missing");
+        tracer_.reportDataError("resources: assets/data/resources.json is missing",
+                                "assets/data/resources.json is missing");
         return;
     }
     std::vector<std::string> errors;
     resourceData_ = ResourceData::parse(*text, errors);
-    for (const auto& e : errors) {
-        trace(e);
-        dataErrors_.push_back(e);
-    }
+    for (const auto& e : errors) tracer_.reportDataError(e);
 }
 
 void Engine::reportProgress(int percent) {
     bool moved = progress_.empty() || progress_.back() != percent;
     progress_.push_back(percent);
-    if (!moved || scene() || !loadingScreen) return;
+    if (!moved || switcher_.scene() || !loadingScreen) return;
     // Loading runs before the first frame. The bar is shown as it moves, but at most every
     // 50 ms: each present waits for the display, and at a percent a step it would cost more
     // than the loading it shows. The last value is shown before the first scene is built.
@@ -116,6 +91,14 @@ void Engine::reportProgress(int percent) {
 
 void Engine::presentLoadingBehind() {
     if (loadingBehind_ && loadingScreen) presentLoading();
+}
+
+void Engine::beforeFirstScene() {
+    presentLoadingBehind();
+}
+
+std::unique_ptr<Scene> Engine::makeScene(SceneData data) {
+    return std::make_unique<Scene>(*this, std::move(data));
 }
 
 void Engine::presentLoading() {
@@ -201,17 +184,6 @@ std::optional<int> Engine::sceneId(const std::string& name) const {
     return std::nullopt;
 }
 
-// ---------------------------------------------------------------- switching
-
-bool Engine::switchScene(const std::string& name, double outSec, double inSec) {
-    auto id = sceneId(name);
-    if (!id) {
-        trace("switch: no scene named \"" + name + "\"; ignored");
-        return false;
-    }
-    return switchScene(*id, outSec, inSec);
-}
-
 // ---------------------------------------------------------------- frames
 
 void Engine::frame() {
@@ -229,26 +201,25 @@ void Engine::frame() {
     input_.deliver();
 
     // The running scene is asked for afresh at every step: a handler may replace it.
-    if (scene()) {
-        // 2. Tasks, 3. per-frame listeners, 4. motion.
-        scene()->runTasks(now_);
-        scene()->runFrameListeners();
-        scene()->advanceMotion(now_, 1.0 / plat::kFramesPerSecond);
-    }
+    if (Scene* s = switcher_.scene()) s->tasks().run(now_);       // 2. tasks
+    if (Scene* s = switcher_.scene()) s->listeners().runFrame();  // 3. per-frame listeners
+    if (Scene* s = switcher_.scene())
+        s->advanceMotion(now_, 1.0 / plat::kFramesPerSecond);  // 4. motion
     drawFrame();
-    if (scene()) scene()->endOfFrame();
+    if (Scene* s = switcher_.scene()) s->endOfFrame();
 }
 
 void Engine::drawFrame() {
     display_.clear();
-    if (!scene()) {
+    Scene* scene = switcher_.scene();
+    if (!scene) {
         if (loadingScreen) loadingScreen(display_);
         return;
     }
-    display_.background = scene()->data().background;
+    display_.background = scene->data().background;
     Graphics g(*this, display_);
     g.resetForFrame();
-    scene()->draw(g);
+    scene->drawing().draw(g);
     // The transition overlay above everything.
     switcher_.drawFade(display_);
 }

@@ -2,12 +2,17 @@
 // The engine: owns the game attributes and the save slot, the resource map and data, the
 // loading screen, pictures, text and sound by name, the controls, the scene table, the
 // run-global store, the random generator, and the frame loop. One Engine per run; nothing
-// mutable lives at namespace scope. Its public functions hand some concerns to units of their
-// own, which it owns:
-//   scene_switch.h  the running scene, a switch and its fades, the next scene read ahead
-//   stage_input.h   the frame's input phase: event delivery, pointer polling, stage clicks
-//   font_book.h     fonts by id, the default font, letter spacing, missing glyphs
-//   code_place.h    where a trace line was issued, as the log names it
+// mutable lives at namespace scope. It owns parts of its own and hands them out, each given
+// only what it uses:
+//   switcher()  scene_switch.h: the running scene, a switch and its fades, the next scene read
+//               ahead (the platform, the resource map and data, the trace; the scene table,
+//               the clock and new scenes through SwitchHost)
+//   input()     stage_input.h: the frame's input phase, pointer polling, stage clicks (the
+//               platform, the running scene through the switch, the trace)
+//   fonts()     font_book.h: fonts by id, the default font, letter spacing, missing glyphs
+//               (the resource map, the trace)
+//   tracer()    tracer.h: the trace log, the scripts' catch boundary, the data faults found
+// A running scene's own parts reach the engine through SceneHost alone.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,21 +30,17 @@
 #include "engine/resource_map.h"
 #include "engine/save_writer.h"
 #include "engine/scene.h"
+#include "engine/scene_host.h"
 #include "engine/scene_switch.h"
 #include "engine/script_registry.h"
 #include "engine/stage_input.h"
+#include "engine/tracer.h"
 #include "platform/display_list.h"
 #include "platform/platform.h"
 
 namespace eng {
 
-struct Control {
-    std::string name;
-    std::vector<int> codes;
-    bool down = false;
-};
-
-class Engine {
+class Engine final : public SceneHost, private SwitchHost {
   public:
     // `schema`: the game's attributes with their kinds and start values; `defaultFont`: the font
     // id that font(-1) stands for (-1: none).
@@ -69,19 +70,23 @@ class Engine {
     // reads the slot, quits or unloads the game waits here first; the destructor does too.
     void waitForSaves();
 
+    // --- Its parts
+    SceneSwitcher& switcher() { return switcher_; }
+    const SceneSwitcher& switcher() const { return switcher_; }
+    StageInput& input() { return input_; }
+    const StageInput& input() const override { return input_; }
+    FontBook& fonts() { return fonts_; }
+    Tracer& tracer() override { return tracer_; }
+
     // --- Resources
-    ResourceMap& resourceMap() { return resourceMap_; }
-    const ResourceData& resourceData() const { return resourceData_; }
+    ResourceMap& resourceMap() override { return resourceMap_; }
+    const ResourceData& resourceData() const override { return resourceData_; }
     // Reads assets/data/resources.json; problems are traced.
     void loadResourceData();
     // Loading progress as a whole percentage. While no scene exists, each new value shows the
     // loading screen on the platform at once (presses on it are delivered first).
     void reportProgress(int percent);
     const std::vector<int>& progressReports() const { return progress_; }
-    // Font by id from the resource map, parsed once; null when the id has none. -1 the default.
-    const BitmapFont* font(int id) { return fonts_.font(id); }
-    double letterSpacing(int fontId) const { return fonts_.letterSpacing(fontId); }
-    void setLetterSpacing(int fontId, double spacing) { fonts_.setLetterSpacing(fontId, spacing); }
     // Pictures by name from assets/data/ (a missing one is a 1x1 transparent picture).
     plat::ImagePtr loadPicture(const std::string& name);
 
@@ -99,51 +104,23 @@ class Engine {
 
     // --- Controls
     void defineControl(const std::string& name, std::vector<int> codes);
-    const std::vector<Control>& controls() const { return controls_; }
-    bool keyboardEnabled = true;
+    const std::vector<Control>& controls() const override { return controls_; }
 
     // --- Scene table
     void addScene(int id, const std::string& name);
-    std::optional<std::string> sceneName(int id) const;
-    std::optional<int> sceneId(const std::string& name) const;
+    std::optional<std::string> sceneName(int id) const override;
+    std::optional<int> sceneId(const std::string& name) const override;
     const std::vector<std::pair<int, std::string>>& sceneTable() const { return sceneTable_; }
-
-    // --- Switching
-    // Accepted when no switch is under way and the id is in the table; the first request wins.
-    bool switchScene(int id, double outSec, double inSec, plat::Color outColor = {},
-                     plat::Color inColor = {}) {
-        return switcher_.switchScene(id, outSec, inSec, outColor, inColor);
-    }
-    bool switchScene(const std::string& name, double outSec, double inSec);
-    // Builds a scene at once, without fades (start-up and the scripted `goto`).
-    bool enterScene(int id) { return switcher_.enterScene(id); }
-    Scene* scene() { return switcher_.scene(); }
-    const SceneSwitch& switchState() const { return switcher_.state(); }
-    bool switching() const { return switcher_.state().active; }
 
     // --- Time
     // Runs one frame at the next frame time.
     void frame();
     std::int64_t frameIndex() const { return frame_; }
-    std::int64_t nowMicros() const { return now_; }
+    std::int64_t nowMicros() const override { return now_; }
     double nowMs() const { return double(now_) / 1000.0; }
-
-    bool quitRequested() const { return input_.quitRequested(); }
-
-    // --- Pointer polling (state left by this frame's input phase)
-    double pointerX() const { return input_.pointerX(); }
-    double pointerY() const { return input_.pointerY(); }
-    bool pointerHeld() const { return input_.pointerHeld(); }
-    bool pointerPressedThisFrame() const { return input_.pressedThisFrame(); }
-    bool pointerReleasedThisFrame() const { return input_.releasedThisFrame(); }
-    bool pressedOnThisFrame(const Actor& a) const { return input_.pressedOnThisFrame(a); }
 
     // --- Run-global store: survives scene changes for the rest of the run.
     std::map<std::string, Value>& runGlobals() { return runGlobals_; }
-    // Stage clicks: a press followed by its release, reported at the release.
-    void onStageClick(std::function<void(double x, double y)> fn) {
-        input_.onStageClick(std::move(fn));
-    }
 
     // --- Deployment settings the start-up hands over (web addresses of links...), by name
     // ("links.walkthrough"); "" when unset. Secrets are never put here.
@@ -165,28 +142,18 @@ class Engine {
     // Drawn while no scene exists (the loading screen).
     std::function<void(plat::DisplayList&)> loadingScreen;
 
-    // --- Trace log: every line is also kept for tests and the scripted run. The log shows
-    // beside it the file, line and function that issued it.
-    void trace(const std::string& line, CodePlace where = SWINGMERE_CODE_PLACE);
-    // Logs a glyph a font lacks, once per font and code point.
-    void reportMissingGlyph(int fontId, char32_t cp) { fonts_.reportMissingGlyph(fontId, cp); }
-    // Runs a script callback behind a catch boundary.
-    void guarded(const Script* s, const char* callback, const std::function<void()>& fn);
-    bool releaseMode = false;
-    // Decoded pictures a switch may keep beyond what the new scene draws, latest drawn first,
-    // so going back and forth between two scenes does not decode them again.
-    size_t sparePictureBytes = 0;
+    // --- Trace log (tracer()): every line is also kept for tests and the scripted run. The log
+    // shows beside it the file, line and function that issued it.
+    void trace(const std::string& line, CodePlace where = SWINGMERE_CODE_PLACE) {
+        tracer_.trace(line, where);
+    }
 
     std::uint64_t nextGeneration() { return ++generation_; }
-    // In-memory scene data (tests); takes precedence over assets/data/scenes/<id>.json.
-    void setSceneData(int id, std::string json) { switcher_.setSceneData(id, std::move(json)); }
-    // Problems found in data files since start (also traced).
-    const std::vector<std::string>& dataErrors() const { return dataErrors_; }
-    // Traces a data fault (file and place in the line) and keeps it in dataErrors().
-    void reportDataError(const std::string& line);
 
   private:
-    friend class SceneSwitcher;  // for presentLoadingBehind
+    // SwitchHost
+    std::unique_ptr<Scene> makeScene(SceneData data) override;
+    void beforeFirstScene() override;
 
     void drawFrame();
     // Shows the loading screen with the last reported value.
@@ -196,6 +163,7 @@ class Engine {
     void traceFailedSaves();
 
     plat::Platform& platform_;
+    Tracer tracer_;
     SaveWriter saves_;
     ScriptRegistry registry_;
     GameAttributes attributes_;
@@ -217,7 +185,6 @@ class Engine {
     std::mt19937_64 rng_;
     plat::DisplayList display_;
     std::uint64_t generation_ = 0;
-    std::vector<std::string> dataErrors_;
     std::map<std::string, plat::ImagePtr> pictures_;
 };
 

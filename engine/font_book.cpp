@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/engine.h"
+#include "engine/resource_map.h"
+#include "engine/tracer.h"
 
 namespace eng {
 
@@ -19,18 +20,18 @@ const BitmapFont* FontBook::font(int id) {
     }
     auto it = fonts_.find(id);
     if (it != fonts_.end()) return it->second.get();
-    const std::string* desc = engine_.resourceMap().text(std::to_string(id) + ".fnt");
+    const std::string* desc = resources_.text(std::to_string(id) + ".fnt");
     if (!desc) return nullptr;
     auto f = std::make_unique<BitmapFont>();
     std::string error;
     // A descriptor missing at start-up is stored empty (and was logged then as missing).
     if (desc->empty()) error = std::to_string(id) + ".fnt is missing or empty";
     if (!error.empty() || !f->parse(*desc, error)) {
-        engine_.trace("font " + std::to_string(id) + ": " + error);
+        tracer_.trace("font " + std::to_string(id) + ": " + error);
         fonts_[id] = nullptr;
         return nullptr;
     }
-    f->setImage(engine_.resourceMap().image(std::to_string(id) + ".png"));
+    f->setImage(resources_.image(std::to_string(id) + ".png"));
     return (fonts_[id] = std::move(f)).get();
 }
 
@@ -45,7 +46,7 @@ void FontBook::setLetterSpacing(int fontId, double spacing) {
 
 void FontBook::reportMissingGlyph(int fontId, char32_t cp) {
     if (missingGlyphs_.insert({fontId, cp}).second)
-        engine_.trace("font " + std::to_string(fontId) + " has no glyph for U+" +
+        tracer_.trace("font " + std::to_string(fontId) + " has no glyph for U+" +
                       std::to_string(unsigned(cp)));
 }
 

@@ -10,12 +10,14 @@
 
 namespace eng {
 
-class Engine;
+class ResourceMap;
+class Tracer;
 
 class FontBook {
   public:
     // `defaultFontId`: the font id that font(-1) stands for (-1: none).
-    FontBook(Engine& engine, int defaultFontId) : engine_(engine), defaultFontId_(defaultFontId) {}
+    FontBook(const ResourceMap& resources, Tracer& tracer, int defaultFontId)
+        : resources_(resources), tracer_(tracer), defaultFontId_(defaultFontId) {}
 
     // Null when the id has none; -1 the default.
     const BitmapFont* font(int id);
@@ -25,7 +27,8 @@ class FontBook {
     void reportMissingGlyph(int fontId, char32_t cp);
 
   private:
-    Engine& engine_;  // the resource map the fonts come from, and the trace log
+    const ResourceMap& resources_;  // where the descriptors and glyph pictures come from
+    Tracer& tracer_;
     int defaultFontId_;
     std::unique_ptr<BitmapFont> defaultFont_;
     std::map<int, std::unique_ptr<BitmapFont>> fonts_;  // null for an id that failed to parse

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/json_input.h"
+#include "engine/json_fields.h"
 #include "platform/platform.h"
 
 namespace eng {

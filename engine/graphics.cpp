@@ -27,11 +27,11 @@ void Graphics::emit(plat::Drawer drawer, plat::ImageItem item) {
 }
 
 void Graphics::setFont(int fontId) {
-    if (fontId == -1 || engine_.font(fontId)) fontId_ = fontId;
+    if (fontId == -1 || engine_.fonts().font(fontId)) fontId_ = fontId;
 }
 
 const BitmapFont* Graphics::currentFont() const {
-    return engine_.font(fontId_);
+    return engine_.fonts().font(fontId_);
 }
 
 void Graphics::shape(plat::Shape s, bool filled, double x, double y, double w, double h, double cw,
@@ -76,11 +76,11 @@ void Graphics::drawString(const std::string& text, double x, double y) {
     item.text = text;
     item.x = originX_ + x;
     item.y = originY_ + y;
-    item.spacing = engine_.letterSpacing(fontId_);
+    item.spacing = engine_.fonts().letterSpacing(fontId_);
     item.opacity = std::clamp(opacity_, 0.0, 1.0);
     std::vector<char32_t> missing;
     item.glyphs = f->layout(text, item.x, item.y, item.spacing, &missing);
-    for (char32_t cp : missing) engine_.reportMissingGlyph(fontId_, cp);
+    for (char32_t cp : missing) engine_.fonts().reportMissingGlyph(fontId_, cp);
     list_.items.push_back({drawer_, std::move(item)});
 }
 

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/json_input.h"
+#include "engine/json_fields.h"
 
 namespace eng {
 

@@ -10,9 +10,9 @@ namespace eng {
 Scene::Scene(Engine& engine, SceneData data)
     : engine_(&engine),
       data_(std::move(data)),
-      listeners_(*this),
-      drawing_(*this, actors_, listeners_),
-      tasks_(*this),
+      listeners_(*this, engine),
+      drawing_(*this, engine, actors_, listeners_),
+      tasks_(*this, engine),
       physics_(std::make_unique<Physics>(*this, data_.gravityX, data_.gravityY)) {
     bool hasActorLayer = std::any_of(data_.layers.begin(), data_.layers.end(),
                                      [](const LayerData& l) { return !l.isBackground; });
@@ -41,7 +41,7 @@ std::unique_ptr<Script> Scene::makeScript(const std::string& name, ScriptKind ki
                                           const std::string& where) {
     const ScriptRegistry::Factory* f = engine_->scripts().findBehaviour(name);
     if (!f) {
-        engine_->reportDataError(where + ": unknown behaviour \"" + name + "\"");
+        engine_->tracer().reportDataError(where + ": unknown behaviour \"" + name + "\"");
         return nullptr;
     }
     auto s = (*f)();
@@ -60,8 +60,8 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, v] : data.values) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name +
-                                     "\"");
+            engine_->tracer().reportDataError(where + ": " + s.name() + " has no attribute \"" +
+                                              name + "\"");
             continue;
         }
         Value value = v;
@@ -73,21 +73,21 @@ void Scene::applyValues(Script& s, const BehaviourData& data, const std::string&
     for (const auto& [name, placement] : data.actorValues) {
         Value* field = s.attribute(name);
         if (!field) {
-            engine_->reportDataError(where + ": " + s.name() + " has no attribute \"" + name +
-                                     "\"");
+            engine_->tracer().reportDataError(where + ": " + s.name() + " has no attribute \"" +
+                                              name + "\"");
             continue;
         }
         ActorRef target = this->placed(placement);
         if (!target.live())
-            engine_->reportDataError(where + ": " + s.name() + "." + name +
-                                     " names no placed actor \"" + placement +
-                                     "\" built before it");
+            engine_->tracer().reportDataError(where + ": " + s.name() + "." + name +
+                                              " names no placed actor \"" + placement +
+                                              "\" built before it");
         *field = Value(target);
     }
 }
 
 void Scene::runInit(Script& s) {
-    engine_->guarded(&s, "init", [&] { s.init(); });
+    engine_->tracer().guarded(&s, "init", [&] { s.init(); });
 }
 
 Script* Scene::script(const std::string& name) const {
@@ -152,13 +152,13 @@ void Scene::build() {
                                     ? engine_->resourceData().type(int(pa.type.number()))
                                     : engine_->resourceData().type(pa.type.text());
         if (!type) {
-            engine_->reportDataError(aw + ": unknown actor type " + pa.type.text());
+            engine_->tracer().reportDataError(aw + ": unknown actor type " + pa.type.text());
             continue;
         }
         int layer = pa.layer.value_or(frontLayer());
         if (!hasActorLayer(layer)) {
-            engine_->reportDataError(aw + ": no actor layer " + std::to_string(layer) +
-                                     "; placed in the front layer");
+            engine_->tracer().reportDataError(aw + ": no actor layer " + std::to_string(layer) +
+                                              "; placed in the front layer");
             layer = frontLayer();
         }
         auto a = makeActor(*type, pa.x, pa.y, layer);
@@ -224,8 +224,8 @@ void Scene::attachScripts(Actor& a, const std::vector<BehaviourData>* placement,
         for (const auto& b : *typeValues) {
             Script* s = a.script(b.name);
             if (!s) {
-                engine_->reportDataError(where + ": values for \"" + b.name +
-                                         "\", which the actor does not carry");
+                engine_->tracer().reportDataError(where + ": values for \"" + b.name +
+                                                  "\", which the actor does not carry");
                 continue;
             }
             applyValues(*s, b, where);
@@ -362,7 +362,7 @@ void Scene::releaseJoint(const ObjectPtr& joint) {
 // ---------------------------------------------------------------- frame phases
 
 bool Scene::running() const {
-    return !ended_ && engine_->scene() == this;
+    return !ended_ && engine_->switcher().scene() == this;
 }
 
 void Scene::advanceMotion(std::int64_t now, double dt) {

@@ -76,27 +76,15 @@ class Scene {
     ObjectPtr pin(Actor& actor, Actor& other, double dx, double dy);
     void releaseJoint(const ObjectPtr& joint);
 
-    // --- Pictures attached to a layer until the scene ends
-    ObjectPtr attachPicture(plat::ImagePtr image, int layerId, double x, double y) {
-        return drawing_.attachPicture(std::move(image), layerId, x, y);
-    }
-    void setPictureOpacity(const ObjectPtr& picture, double opacity) {
-        drawing_.setPictureOpacity(picture, opacity);
-    }
-
-    // --- Introspection for tests
-    size_t pendingTasks() const { return tasks_.pending(); }
+    // --- Its parts: what its scripts registered and scheduled, and its drawing
+    SceneListeners& listeners() { return listeners_; }
+    SceneTasks& tasks() { return tasks_; }
+    const SceneTasks& tasks() const { return tasks_; }
+    SceneDrawing& drawing() { return drawing_; }
 
     // --- Engine side
     void build();  // builds layers, scripts, actors in the order the engine contract gives
-    void deliverPointer(PointerPhase phase, double x, double y) {
-        listeners_.deliverPointer(phase, x, y);
-    }
-    void deliverKey(int code, bool pressed) { listeners_.deliverKey(code, pressed); }
-    void runTasks(std::int64_t nowMicros) { tasks_.run(nowMicros); }
-    void runFrameListeners() { listeners_.runFrame(); }
     void advanceMotion(std::int64_t nowMicros, double dtSec);
-    void draw(Graphics& g) { drawing_.draw(g); }
     void endOfFrame();  // frees recycled actors and drops their listeners
     bool ended() const { return ended_; }
     // Still the engine's running scene: a handler may have ended it or switched away, and then
@@ -104,7 +92,6 @@ class Scene {
     bool running() const;
 
   private:
-    friend class Script;
     friend class Actor;
     friend class Physics;
 

@@ -1,6 +1,6 @@
 #include "engine/scene_data.h"
 
-#include "engine/json_input.h"
+#include "engine/json_fields.h"
 
 namespace eng {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/scene.h"
+#include "platform/scale_mode.h"
 
 namespace eng {
 
@@ -46,7 +46,7 @@ const std::vector<Actor*>& SceneDrawing::layerOrder(int layerId) {
                     it->second->push_back(a.get());
         for (auto& [id, list] : layerOrder_)
             std::stable_sort(list->begin(), list->end(), [](const Actor* a, const Actor* b) {
-                return a->drawOrder_ < b->drawOrder_;
+                return a->drawOrder() < b->drawOrder();
             });
         layerOrderStale_ = false;
     }
@@ -89,12 +89,11 @@ void SceneDrawing::drawActor(Graphics& g, Actor& a) {
 
 void SceneDrawing::draw(Graphics& g) {
     const std::vector<LayerData>& layers = scene_.data().layers;
-    Engine& engine = scene_.engine();
     if (!backgroundsResolved_) {
         for (const auto& layer : layers) {
             backgroundPictures_.push_back(
                 layer.isBackground
-                    ? engine.resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
+                    ? host_.resourceMap().entry(std::to_string(layer.backgroundId) + "-0.png")
                     : nullptr);
             backgroundDrawers_.push_back("background " + layer.name);
         }
@@ -104,9 +103,9 @@ void SceneDrawing::draw(Graphics& g) {
         const LayerData& layer = layers[li];
         if (layer.isBackground) {
             if (layer.hidden) continue;
-            const Background* bg = engine.resourceData().background(layer.backgroundId);
+            const Background* bg = host_.resourceData().background(layer.backgroundId);
             plat::ImageItem img;
-            img.image = engine.resourceMap().image(backgroundPictures_[li]);
+            img.image = host_.resourceMap().image(backgroundPictures_[li]);
             if (!img.image) continue;
             img.srcW = img.image->width;
             img.srcH = img.image->height;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/resource_map.h"
+#include "engine/scene_host.h"
 #include "engine/value.h"
 #include "platform/image.h"
 
@@ -21,9 +22,9 @@ class SceneListeners;
 class SceneDrawing {
   public:
     // `actors`: the scene's live actors in creation order.
-    SceneDrawing(Scene& scene, const std::vector<std::shared_ptr<Actor>>& actors,
+    SceneDrawing(Scene& scene, SceneHost& host, const std::vector<std::shared_ptr<Actor>>& actors,
                  SceneListeners& listeners)
-        : scene_(scene), actors_(actors), listeners_(listeners) {}
+        : scene_(scene), host_(host), actors_(actors), listeners_(listeners) {}
 
     void draw(Graphics& g);
     // An actor was created, recycled or moved to a layer: the drawing orders are made again
@@ -45,7 +46,8 @@ class SceneDrawing {
     const std::vector<Actor*>& layerOrder(int layerId);
     void drawActor(Graphics& g, Actor& a);
 
-    Scene& scene_;
+    Scene& scene_;  // its layers, and whether it has ended
+    SceneHost& host_;
     const std::vector<std::shared_ptr<Actor>>& actors_;
     SceneListeners& listeners_;
     std::vector<Picture> pictures_;

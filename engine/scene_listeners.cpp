@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/scene.h"
+#include "engine/stage_input.h"
+#include "engine/tracer.h"
 
 namespace eng {
 
@@ -21,8 +22,8 @@ void SceneListeners::addDraw(Script* s, int layerId, std::function<void(Graphics
 void SceneListeners::addMouse(Script* s, const ActorRef& target,
                               std::function<void(MouseState)> fn) {
     InputListener l{InputKind::Mouse, s, ownerOf(s), target, -1, std::move(fn), false};
-    const Engine& engine = scene_.engine();
-    if (Actor* a = target.get()) l.wasOver = a->hits(engine.pointerX(), engine.pointerY());
+    const StageInput& input = host_.input();
+    if (Actor* a = target.get()) l.wasOver = a->hits(input.pointerX(), input.pointerY());
     input_.push_back(std::move(l));
 }
 
@@ -102,13 +103,13 @@ void SceneListeners::deliverPointer(PointerPhase phase, double px, double py) {
         if (l.kind == InputKind::Mouse && !l.target.live()) continue;
         MouseState state = h.state;
         auto fn = l.fn;
-        scene_.engine().guarded(l.script, "mouse", [&] { fn(state); });
+        host_.tracer().guarded(l.script, "mouse", [&] { fn(state); });
     }
 }
 
 void SceneListeners::deliverKey(int code, bool pressed) {
     std::vector<std::string> names;
-    for (const auto& c : scene_.engine().controls())
+    for (const auto& c : host_.controls())
         if (std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
             names.push_back(c.name);
     if (names.empty()) return;
@@ -117,7 +118,7 @@ void SceneListeners::deliverKey(int code, bool pressed) {
         if (!scene_.running()) return;
         if (std::find(names.begin(), names.end(), k.control) == names.end()) continue;
         if (!scriptActive(k.script, k.owner)) continue;
-        scene_.engine().guarded(k.script, "key", [&] { k.fn(pressed); });
+        host_.tracer().guarded(k.script, "key", [&] { k.fn(pressed); });
     }
 }
 
@@ -141,7 +142,7 @@ void SceneListeners::runFrame() {
     for (auto& l : snapshot) {
         if (!scene_.running()) return;
         if (!scriptActive(l.script, l.owner)) continue;
-        scene_.engine().guarded(l.script, "frame", l.fn);
+        host_.tracer().guarded(l.script, "frame", l.fn);
     }
 }
 
@@ -156,7 +157,7 @@ void SceneListeners::deliverCollision(Actor& a, Actor& b) {
         Actor* other = self == &a ? &b : self == &b ? &a : nullptr;
         if (!other || other->typeId() != c.otherType) continue;
         if (c.script && !c.script->enabled()) continue;
-        scene_.engine().guarded(c.script, "collision", [&] { c.fn(*other); });
+        host_.tracer().guarded(c.script, "collision", [&] { c.fn(*other); });
     }
 }
 
@@ -189,7 +190,7 @@ void SceneListeners::drawActor(Graphics& g, Actor& a) {
             if (i >= draw_.size() || !scriptActive(draw_[i].script, draw_[i].owner)) continue;
             DrawListener l = draw_[i];  // a listener may register another, moving draw_
             g.beginDrawer(a.x(), a.y(), plat::Drawer{a.typeId(), l.script->name()});
-            scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
+            host_.tracer().guarded(l.script, "draw", [&] { l.fn(g); });
             if (!a.live()) return;
         }
     }
@@ -201,7 +202,7 @@ void SceneListeners::drawStageListeners(Graphics& g, const std::vector<size_t>* 
         if (!mine(draw_[i]) || !scriptActive(draw_[i].script, draw_[i].owner)) return;
         DrawListener l = draw_[i];  // a listener may register another, moving draw_
         g.beginDrawer(0, 0, plat::Drawer{-1, l.script->name()});
-        scene_.engine().guarded(l.script, "draw", [&] { l.fn(g); });
+        host_.tracer().guarded(l.script, "draw", [&] { l.fn(g); });
     };
     // The indexed ones, then any registered while they drew, which draw in this frame too.
     const size_t end = draw_.size();

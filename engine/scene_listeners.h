@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/pointer_protocol.h"
+#include "engine/scene_host.h"
 #include "engine/script_owner.h"
 
 namespace eng {
@@ -21,7 +22,7 @@ class Script;
 
 class SceneListeners {
   public:
-    explicit SceneListeners(Scene& scene) : scene_(scene) {}
+    SceneListeners(Scene& scene, SceneHost& host) : scene_(scene), host_(host) {}
 
     // --- Registration
     void addFrame(Script* s, std::function<void()> fn);
@@ -96,7 +97,8 @@ class SceneListeners {
     void drawStageListeners(Graphics& g, const std::vector<size_t>* indexed,
                             const std::function<bool(const DrawListener&)>& mine);
 
-    Scene& scene_;
+    Scene& scene_;  // its regions, and whether it still runs
+    SceneHost& host_;
     std::vector<InputListener> input_;
     std::vector<FrameListener> frame_;
     std::vector<DrawListener> draw_;

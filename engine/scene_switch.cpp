@@ -2,22 +2,20 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
-
 namespace eng {
 
 bool SceneSwitcher::switchScene(int id, double outSec, double inSec, plat::Color outColor,
                                 plat::Color inColor) {
     if (switch_.active && !switch_.fadingIn) return false;  // the first request wins
-    if (!engine_.sceneName(id)) {
-        engine_.trace("switch: scene " + std::to_string(id) +
+    if (!host_.sceneName(id)) {
+        tracer_.trace("switch: scene " + std::to_string(id) +
                       " is not in the scene table; ignored");
         return false;
     }
-    switch_ = SceneSwitch{};
+    switch_ = SwitchUnderWay{};
     switch_.active = true;
     switch_.targetId = id;
-    switch_.acceptedMicros = engine_.nowMicros();
+    switch_.acceptedMicros = host_.nowMicros();
     switch_.outSec = std::max(0.0, outSec);
     switch_.inSec = std::max(0.0, inSec);
     switch_.outColor = outColor;
@@ -27,17 +25,26 @@ bool SceneSwitcher::switchScene(int id, double outSec, double inSec, plat::Color
     NextScene next;
     next.id = id;
     next.data = readSceneData(id, next.errors, next.missing);
-    engine_.resourceMap().prefetch(picturesOf(next.data));
+    resources_.prefetch(picturesOf(next.data));
     next_ = std::move(next);
     return true;
 }
 
-bool SceneSwitcher::enterScene(int id) {
-    if (!engine_.sceneName(id)) {
-        engine_.trace("enter: scene " + std::to_string(id) + " is not in the scene table");
+bool SceneSwitcher::switchScene(const std::string& name, double outSec, double inSec) {
+    auto id = host_.sceneId(name);
+    if (!id) {
+        tracer_.trace("switch: no scene named \"" + name + "\"; ignored");
         return false;
     }
-    switch_ = SceneSwitch{};
+    return switchScene(*id, outSec, inSec);
+}
+
+bool SceneSwitcher::enterScene(int id) {
+    if (!host_.sceneName(id)) {
+        tracer_.trace("enter: scene " + std::to_string(id) + " is not in the scene table");
+        return false;
+    }
+    switch_ = SwitchUnderWay{};
     buildScene(id);
     return true;
 }
@@ -48,7 +55,7 @@ SceneData SceneSwitcher::readSceneData(int id, std::vector<std::string>& errors,
     std::string json;
     if (auto it = sceneJson_.find(id); it != sceneJson_.end()) {
         json = it->second;
-    } else if (auto text = engine_.platform().readText(file)) {
+    } else if (auto text = platform_.readText(file)) {
         json = *text;
     } else {
         missing = file + " is missing; the scene starts empty";
@@ -60,14 +67,14 @@ SceneData SceneSwitcher::readSceneData(int id, std::vector<std::string>& errors,
 }
 
 std::set<std::string> SceneSwitcher::picturesOf(const SceneData& data) const {
-    const ResourceData& resources = engine_.resourceData();
     std::set<std::string> keys;
     for (const LayerData& layer : data.layers)
         if (layer.isBackground && !layer.hidden)
             keys.insert(std::to_string(layer.backgroundId) + "-0.png");
     for (const PlacedActorData& placed : data.actors) {
-        const ActorType* type = placed.type.isNumber() ? resources.type(int(placed.type.number()))
-                                                       : resources.type(placed.type.text());
+        const ActorType* type = placed.type.isNumber()
+                                    ? resourceData_.type(int(placed.type.number()))
+                                    : resourceData_.type(placed.type.text());
         // The default look; other animations it shows were noted on earlier visits.
         if (!type || !type->sprite || type->sprite->animations.empty()) continue;
         keys.insert(type->sprite->animations.front().key);
@@ -78,11 +85,10 @@ std::set<std::string> SceneSwitcher::picturesOf(const SceneData& data) const {
 }
 
 void SceneSwitcher::buildScene(int id) {
-    ResourceMap& resources = engine_.resourceMap();
     // The last value of the loading bar is shown before the first scene replaces it.
-    if (!scene_) engine_.presentLoadingBehind();
+    if (!scene_) host_.beforeFirstScene();
     if (scene_) {
-        std::set<std::string> drawn = resources.takeUsed();
+        std::set<std::string> drawn = resources_.takeUsed();
         drawnIn_[scene_->id()].insert(drawn.begin(), drawn.end());
     }
     scene_.reset();  // the old scene ends whole: actors, scripts, listeners, tasks
@@ -96,21 +102,21 @@ void SceneSwitcher::buildScene(int id) {
     next_.reset();
     // Only the pictures the new scene draws stay decoded; what the worker decoded for it
     // joins them.
-    resources.finishPrefetch();
-    resources.keepDecodedOnly(picturesOf(next.data), engine_.sparePictureBytes);
-    resources.takeUsed();  // the new scene's record starts empty
-    if (!next.missing.empty()) engine_.trace(next.missing);
-    for (const auto& e : next.errors) engine_.reportDataError(e);
+    resources_.finishPrefetch();
+    resources_.keepDecodedOnly(picturesOf(next.data), sparePictureBytes);
+    resources_.takeUsed();  // the new scene's record starts empty
+    if (!next.missing.empty()) tracer_.trace(next.missing);
+    for (const auto& e : next.errors) tracer_.reportDataError(e);
     SceneData data = std::move(next.data);
-    data.name = engine_.sceneName(id).value_or("");
-    engine_.trace("scene start: " + std::to_string(id) + " " + data.name);
-    scene_ = std::make_unique<Scene>(engine_, std::move(data));
+    data.name = host_.sceneName(id).value_or("");
+    tracer_.trace("scene start: " + std::to_string(id) + " " + data.name);
+    scene_ = host_.makeScene(std::move(data));
     scene_->build();
 }
 
 void SceneSwitcher::completeSwitch() {
     if (!switch_.active || switch_.fadingIn) return;
-    const std::int64_t now = engine_.nowMicros();
+    const std::int64_t now = host_.nowMicros();
     if (now < switch_.acceptedMicros + std::int64_t(switch_.outSec * 1e6 + 0.5)) return;
     buildScene(switch_.targetId);
     switch_.fadingIn = true;
@@ -119,13 +125,13 @@ void SceneSwitcher::completeSwitch() {
 
 void SceneSwitcher::endFadeIn() {
     if (switch_.active && switch_.fadingIn &&
-        engine_.nowMicros() >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        host_.nowMicros() >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
         switch_.active = false;
 }
 
 void SceneSwitcher::drawFade(plat::DisplayList& display) const {
     if (!switch_.active) return;
-    const std::int64_t now = engine_.nowMicros();
+    const std::int64_t now = host_.nowMicros();
     double o = 0;
     plat::Color c;
     if (!switch_.fadingIn) {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
 #include "engine/scene.h"
+#include "engine/tracer.h"
 
 namespace eng {
 
 void SceneTasks::add(Script* s, double ms, double periodMs, std::function<void()> fn) {
     ScriptOwner o = ownerOf(s);
     if (!o.alive()) return;  // scheduling with a dead owner schedules nothing
-    std::int64_t due = scene_.engine().nowMicros() + std::int64_t(ms * 1000.0 + 0.5);
+    std::int64_t due = host_.nowMicros() + std::int64_t(ms * 1000.0 + 0.5);
     tasks_.push_back({o, due, periodMs, ++seq_, std::move(fn), s});
 }
 
@@ -38,7 +38,7 @@ void SceneTasks::run(std::int64_t now) {
     for (auto& t : due) {
         if (!scene_.running()) return;
         if (!t.owner.alive()) continue;
-        scene_.engine().guarded(t.script, "task", t.fn);
+        host_.tracer().guarded(t.script, "task", t.fn);
         if (t.periodMs > 0 && t.owner.alive()) {
             t.due += std::int64_t(t.periodMs * 1000.0 + 0.5);
             if (t.due <= now) t.due = now + 1;  // at most once per frame

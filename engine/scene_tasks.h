@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene_host.h"
 #include "engine/script_owner.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ class Script;
 
 class SceneTasks {
   public:
-    explicit SceneTasks(Scene& scene) : scene_(scene) {}
+    SceneTasks(Scene& scene, SceneHost& host) : scene_(scene), host_(host) {}
 
     // Due `ms` from now, then every `periodMs` (0: once). A script whose owner is gone
     // schedules nothing.
@@ -34,7 +35,8 @@ class SceneTasks {
         Script* script;
     };
 
-    Scene& scene_;
+    Scene& scene_;  // whether it still runs
+    SceneHost& host_;
     std::vector<Task> tasks_;
     std::uint64_t seq_ = 0;
 };

@@ -57,7 +57,7 @@ bool Script::runEvent(const std::string& name) {
         if (e.first == name) {
             if (engine_) {
                 auto fn = e.second;  // the handler may declare nothing new, but stay safe
-                engine_->guarded(this, ("event " + name).c_str(), fn);
+                engine_->tracer().guarded(this, ("event " + name).c_str(), fn);
             } else {
                 e.second();
             }
@@ -104,15 +104,15 @@ Value& Script::game(const std::string& name) const {
 }
 
 void Script::onFrame(std::function<void()> fn) {
-    scene_->listeners_.addFrame(this, std::move(fn));
+    scene_->listeners().addFrame(this, std::move(fn));
 }
 
 void Script::onDraw(std::function<void(Graphics&)> fn) {
-    scene_->listeners_.addDraw(this, -1, std::move(fn));
+    scene_->listeners().addDraw(this, -1, std::move(fn));
 }
 
 void Script::onDrawLayer(int layerId, std::function<void(Graphics&)> fn) {
-    scene_->listeners_.addDraw(this, layerId, std::move(fn));
+    scene_->listeners().addDraw(this, layerId, std::move(fn));
 }
 
 void Script::onMouse(std::function<void(MouseState)> fn) {
@@ -120,7 +120,7 @@ void Script::onMouse(std::function<void(MouseState)> fn) {
 }
 
 void Script::onMouseOver(const ActorRef& target, std::function<void(MouseState)> fn) {
-    scene_->listeners_.addMouse(this, target, std::move(fn));
+    scene_->listeners().addMouse(this, target, std::move(fn));
 }
 
 void Script::onPress(std::function<void()> fn) {
@@ -136,32 +136,32 @@ void Script::onRelease(std::function<void()> fn) {
 }
 
 void Script::onTap(std::function<void()> fn) {
-    scene_->listeners_.addTap(this, [fn](MouseState) { fn(); });
+    scene_->listeners().addTap(this, [fn](MouseState) { fn(); });
 }
 
 void Script::onReleaseAnywhere(std::function<void()> fn) {
-    scene_->listeners_.addRelease(this, [fn](MouseState) { fn(); });
+    scene_->listeners().addRelease(this, [fn](MouseState) { fn(); });
 }
 
 void Script::onRegion(int regionIndex, std::function<void(MouseState)> fn) {
     if (!scene_->region(regionIndex)) return;  // a rule on no region does nothing
-    scene_->listeners_.addRegion(this, regionIndex, std::move(fn));
+    scene_->listeners().addRegion(this, regionIndex, std::move(fn));
 }
 
 void Script::onKey(const std::string& control, std::function<void(bool)> fn) {
-    scene_->listeners_.addKey(this, control, std::move(fn));
+    scene_->listeners().addKey(this, control, std::move(fn));
 }
 
 void Script::onCollision(int otherType, std::function<void(Actor&)> fn) {
-    scene_->listeners_.addCollision(this, self_, otherType, std::move(fn));
+    scene_->listeners().addCollision(this, self_, otherType, std::move(fn));
 }
 
 void Script::after(double ms, std::function<void()> fn) {
-    scene_->tasks_.add(this, ms, 0, std::move(fn));
+    scene_->tasks().add(this, ms, 0, std::move(fn));
 }
 
 void Script::every(double ms, std::function<void()> fn) {
-    scene_->tasks_.add(this, ms, ms, std::move(fn));
+    scene_->tasks().add(this, ms, ms, std::move(fn));
 }
 
 }  // namespace eng

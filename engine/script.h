@@ -83,8 +83,7 @@ class Script {
     void every(double ms, std::function<void()> fn);
 
   private:
-    friend class Scene;
-    friend class Engine;
+    friend class Scene;  // binds it to its scene and actor
     struct AttrSlot {
         std::string name;
         Value* field;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/scene_switch.h"
+#include "engine/tracer.h"
 
 namespace eng {
 
@@ -23,17 +25,17 @@ void StageInput::onStageClick(std::function<void(double, double)> fn) {
 
 void StageInput::deliver() {
     // The running scene is asked for afresh at every step: a handler may replace it.
-    for (const plat::InputEvent& e : engine_.platform().pollInput()) {
+    for (const plat::InputEvent& e : platform_.pollInput()) {
         switch (e.kind) {
             case plat::InputKind::PointerDown:
                 pointerX_ = e.x;
                 pointerY_ = e.y;
                 pointerHeld_ = pressedThisFrame_ = pressOpen_ = true;
                 // Where the actors were at delivery, before a handler moves one.
-                if (Scene* scene = engine_.scene()) {
+                if (Scene* scene = switcher_.scene()) {
                     for (const ActorRef& r : scene->actors())
                         if (r->hits(e.x, e.y)) pressedActors_.push_back(r);
-                    scene->deliverPointer(PointerPhase::Down, e.x, e.y);
+                    scene->listeners().deliverPointer(PointerPhase::Down, e.x, e.y);
                 }
                 break;
             case plat::InputKind::PointerUp: {
@@ -41,27 +43,27 @@ void StageInput::deliver() {
                 pointerY_ = e.y;
                 pointerHeld_ = false;
                 releasedThisFrame_ = true;
-                if (Scene* scene = engine_.scene())
-                    scene->deliverPointer(PointerPhase::Up, e.x, e.y);
+                if (Scene* scene = switcher_.scene())
+                    scene->listeners().deliverPointer(PointerPhase::Up, e.x, e.y);
                 if (pressOpen_) {
                     pressOpen_ = false;
                     auto clicks = stageClicks_;
                     for (auto& fn : clicks)
-                        engine_.guarded(nullptr, "stage click", [&] { fn(e.x, e.y); });
+                        tracer_.guarded(nullptr, "stage click", [&] { fn(e.x, e.y); });
                 }
                 break;
             }
             case plat::InputKind::PointerMove:
                 pointerX_ = e.x;
                 pointerY_ = e.y;
-                if (Scene* scene = engine_.scene())
-                    scene->deliverPointer(PointerPhase::Move, e.x, e.y);
+                if (Scene* scene = switcher_.scene())
+                    scene->listeners().deliverPointer(PointerPhase::Move, e.x, e.y);
                 break;
             case plat::InputKind::KeyDown:
             case plat::InputKind::KeyUp:
-                if (engine_.keyboardEnabled)
-                    if (Scene* scene = engine_.scene())
-                        scene->deliverKey(e.key, e.kind == plat::InputKind::KeyDown);
+                if (keyboardEnabled)
+                    if (Scene* scene = switcher_.scene())
+                        scene->listeners().deliverKey(e.key, e.kind == plat::InputKind::KeyDown);
                 break;
             case plat::InputKind::Quit:
                 quit_ = true;

@@ -2,20 +2,32 @@
 // The frame's input phase: the events the platform queued, each delivered completely before
 // the next (pointer and keys to the running scene, a press followed by its release to the stage
 // click listeners, the window's close to the quit request), and the pointer state they leave
-// for polling.
+// for polling. It reads the platform's queue, reaches the running scene through the switch and
+// traces what a stage click listener lets escape.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/value.h"
+#include "platform/platform.h"
 
 namespace eng {
 
 class Actor;
-class Engine;
+class SceneSwitcher;
+class Tracer;
+
+// A control by name and the key codes that work it.
+struct Control {
+    std::string name;
+    std::vector<int> codes;
+    bool down = false;
+};
 
 class StageInput {
   public:
-    explicit StageInput(Engine& engine) : engine_(engine) {}
+    StageInput(plat::Platform& platform, const SceneSwitcher& switcher, Tracer& tracer)
+        : platform_(platform), switcher_(switcher), tracer_(tracer) {}
 
     // A frame's presses and releases start afresh.
     void beginFrame();
@@ -35,8 +47,13 @@ class StageInput {
 
     bool quitRequested() const { return quit_; }
 
+    // Keys reach the running scene's key listeners.
+    bool keyboardEnabled = true;
+
   private:
-    Engine& engine_;
+    plat::Platform& platform_;
+    const SceneSwitcher& switcher_;
+    Tracer& tracer_;
     double pointerX_ = 0, pointerY_ = 0;
     bool pointerHeld_ = false, pressedThisFrame_ = false, releasedThisFrame_ = false;
     bool pressOpen_ = false;               // a press whose release has not come yet

@@ -22,8 +22,8 @@ void ConfirmB::init() {
 void ConfirmB::press() {
     eng::Actor* panel = actor();
     if (!panel) return;
-    const double x = engine().pointerX() - panel->x();
-    const double y = engine().pointerY() - panel->y();
+    const double x = engine().input().pointerX() - panel->x();
+    const double y = engine().input().pointerY() - panel->y();
     if (kCancelArea.contains(x, y)) {
         after(200, [this] {
             if (eng::Actor* a = actor()) scene().recycle(*a);

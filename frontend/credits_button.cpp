@@ -11,7 +11,7 @@ void ActorEvents_435::init() {
     onPress([this] {
         if (!noPanelAlive(scene())) return;
         engine().playSound(core::sound::kClick);
-        engine().switchScene(core::room::kCredits, 0.5, 0.5);
+        engine().switcher().switchScene(core::room::kCredits, 0.5, 0.5);
     });
 }
 

@@ -7,7 +7,7 @@ namespace frontend {
 
 TestShortcut::TestShortcut() {
     attr("room", room, eng::AttrKind::Text, "");
-    event("manu", [this] { engine().switchScene(core::room::kCredits, 0, 0); });
+    event("manu", [this] { engine().switcher().switchScene(core::room::kCredits, 0, 0); });
 }
 
 void TestShortcut::init() {

@@ -20,7 +20,7 @@ void ActorEvents_437::init() {
         if (state == eng::MouseState::Pressed) {
             if (!noPanelAlive(scene())) return;  // ignored, not even the click
             engine().playSound(core::sound::kClick);
-            engine().switchScene(core::room::kLanguages, 0.2, 0.2);
+            engine().switcher().switchScene(core::room::kLanguages, 0.2, 0.2);
         } else if (state == eng::MouseState::Entered && a) {
             a->setBrightness(kBrightening);
         } else if (state == eng::MouseState::Left && a) {

@@ -45,16 +45,17 @@ bool installLinkTable(eng::Engine& engine, const std::string& key, std::vector<L
     eng::Value record = eng::Value::newMap();
     record.map()->set("concounter", 0);
     store[name] = record;
-    engine.onStageClick([&engine, record, rows = std::move(rows), panelGuard](double x, double y) {
-        eng::Scene* scene = engine.scene();
-        if (!scene) return;
-        if (panelGuard) {
-            const std::size_t panels = livePanels(*scene);
-            record.map()->set("concounter", double(panels));
-            if (panels != 0) return;
-        }
-        openUnderPointer(engine, *scene, rows, x, y);
-    });
+    engine.input().onStageClick(
+        [&engine, record, rows = std::move(rows), panelGuard](double x, double y) {
+            eng::Scene* scene = engine.switcher().scene();
+            if (!scene) return;
+            if (panelGuard) {
+                const std::size_t panels = livePanels(*scene);
+                record.map()->set("concounter", double(panels));
+                if (panels != 0) return;
+            }
+            openUnderPointer(engine, *scene, rows, x, y);
+        });
     return true;
 }
 

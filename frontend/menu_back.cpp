@@ -13,7 +13,7 @@ void ActorEvents_452::init() {
         engine().playSound(core::sound::kClick);
         after(100, [this] {
             const plat::Color black{0, 0, 0, 255};
-            engine().switchScene(core::room::kMenu, 0.5, 0.5, black, black);
+            engine().switcher().switchScene(core::room::kMenu, 0.5, 0.5, black, black);
         });
     });
 }

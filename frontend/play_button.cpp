@@ -64,12 +64,12 @@ void ActorEvents_966::press() {
             engine().trace("Play: no scene named \"" + room + "\"; continuing in STARTtollard");
             id = core::room::kHall;
         }
-        engine().switchScene(*id, 0.3, 0.5);
+        engine().switcher().switchScene(*id, 0.3, 0.5);
         return;
     }
     writeNewGameTable(engine());
     engine().playSound(core::sound::kClick);
-    engine().switchScene(core::room::kTitleCard, 0.2, 0.2);
+    engine().switcher().switchScene(core::room::kTitleCard, 0.2, 0.2);
 }
 
 void ActorEvents_966::draw(eng::Graphics& g) {

@@ -43,7 +43,7 @@ void ActorEvents_555::init() {
 
 void ActorEvents_555::press() {
     if (!core::handsFree(engine())) return;
-    const double px = engine().pointerX(), py = engine().pointerY();
+    const double px = engine().input().pointerX(), py = engine().input().pointerY();
     eng::Actor* a = actor();
     if (eng::looseEq(state(), eng::Value(4)) && inside(*a, px, py, 84, 311, 25, 44)) {
         core::switchWithFades(engine(), kSiblingScene);

@@ -103,7 +103,7 @@ void SiblingStartButton::press() {
     if (eng::looseEq(core::objMapOf(engine())->get("load"), eng::Value(1)) && holdsScene) {
         game("quenmar") = episode_.id;
         engine().playSound(core::sound::kClick);
-        engine().switchScene(room.text(), 0.3, 0.5);
+        engine().switcher().switchScene(room.text(), 0.3, 0.5);
         return;
     }
     newGame();
@@ -122,7 +122,7 @@ void SiblingStartButton::newGame() {
     emptyListInPlace(engine(), "inventario" + episode_.id);
     engine().save();
     engine().playSound(core::sound::kClick);
-    engine().switchScene(core::room::kTitleCard, 0.2, 0.2);
+    engine().switcher().switchScene(core::room::kTitleCard, 0.2, 0.2);
 }
 
 void SiblingStartButton::draw(eng::Graphics& g) {

@@ -17,7 +17,7 @@ void ActorEvents_478::init() {
         after(700, [this] { engine().playSound(core::sound::kJingle); });  // 500 ms into the fade
     }
     logo->setX(scene().data().width / 2.0 - logo->width() / 2);
-    after(4000, [this] { engine().switchScene(core::room::kMenu, 0.5, 0.5); });
+    after(4000, [this] { engine().switcher().switchScene(core::room::kMenu, 0.5, 0.5); });
 }
 
 }  // namespace frontend

@@ -37,7 +37,7 @@ void SceneEvents_48::setUp() {
     game("LENGUAGE") = languageFromDevice(devlang.text());
     game("quenmar") = "tollard";
     // Holds for the rest of the run: every label, the panel and the caption draw in 632.
-    engine().setLetterSpacing(632, -2);
+    engine().fonts().setLetterSpacing(632, -2);
 }
 
 }  // namespace frontend

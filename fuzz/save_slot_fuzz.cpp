@@ -13,9 +13,9 @@
 namespace {
 
 // The recording platform with its user data folder in memory, so a run touches no disk.
-class MemoryPlatform : public plat::TestPlatform {
+class MemoryPlatform : public plat::RecordingPlatform {
   public:
-    MemoryPlatform() : plat::TestPlatform("", "") {}
+    MemoryPlatform() : plat::RecordingPlatform("", "") {}
     std::optional<std::string> readData(const std::string& name) override {
         auto it = files.find(name);
         if (it == files.end()) return std::nullopt;

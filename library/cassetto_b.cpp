@@ -32,7 +32,8 @@ void CassettoB::press() {
     eng::Actor* desk = actor();
     if (!desk || !core::handsFree(engine())) return;
     if (core::objMapEntry(engine(), kStateKey).text() != "2" || draw.boolean()) return;
-    const double dx = engine().pointerX() - desk->x(), dy = engine().pointerY() - desk->y();
+    const double dx = engine().input().pointerX() - desk->x(),
+                 dy = engine().input().pointerY() - desk->y();
     if (!(dx > kFrontX0 && dx < kFrontX1 && dy > kFrontY0 && dy < kFrontY1)) return;
     draw = true;
     scene().createActor(kCodePopUp, kPopUpX, kPopUpY, eng::Place::Front);

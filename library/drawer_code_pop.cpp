@@ -50,7 +50,8 @@ void ActorEvents_674::init() {
 
 void ActorEvents_674::pressClose() {
     eng::Actor* pop = actor();
-    if (!pop || !kCloseButton.holds(engine().pointerX() - pop->x(), engine().pointerY() - pop->y()))
+    if (!pop || !kCloseButton.holds(engine().input().pointerX() - pop->x(),
+                                    engine().input().pointerY() - pop->y()))
         return;
     engine().playSound(core::sound::kClick);
     setOnEvery(scene(), kDesk, "cassettoB", "draw", false);
@@ -62,7 +63,8 @@ void ActorEvents_674::pressClose() {
 void ActorEvents_674::pressWheels() {
     eng::Actor* pop = actor();
     if (!pop) return;
-    const double dx = engine().pointerX() - pop->x(), dy = engine().pointerY() - pop->y();
+    const double dx = engine().input().pointerX() - pop->x(),
+                 dy = engine().input().pointerY() - pop->y();
     eng::ListPtr list = wheels();
     for (int k = 0; k < kWheels; ++k) {
         if (!kWheelAreas[k].holds(dx, dy)) continue;

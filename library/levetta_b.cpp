@@ -54,20 +54,21 @@ void LevettaB::frame() {
         engine().playSound(core::sound::kClick);
     }
     if (!abi.boolean()) return;
-    if (!Grabbed.boolean() && engine().pressedOnThisFrame(*lever) && core::handsFree(engine())) {
+    if (!Grabbed.boolean() && engine().input().pressedOnThisFrame(*lever) &&
+        core::handsFree(engine())) {
         Grabbed = true;
-        yOffset = lever->y() - engine().pointerY();
-        oldY = engine().pointerY();
+        yOffset = lever->y() - engine().input().pointerY();
+        oldY = engine().input().pointerY();
     }
-    if (Grabbed.boolean() && engine().pointerHeld()) drag();
-    if (engine().pointerReleasedThisFrame()) Grabbed = false;
+    if (Grabbed.boolean() && engine().input().pointerHeld()) drag();
+    if (engine().input().releasedThisFrame()) Grabbed = false;
 }
 
 // At most one notch a frame. The upward test sees the centre after a downward step, so a finger
 // just below the centre steps down and back up within the frame.
 void LevettaB::drag() {
     eng::Actor* lever = actor();
-    const double py = engine().pointerY();
+    const double py = engine().input().pointerY();
     if (py > lever->centerY() + kStepDistance && lever->y() < kBottom) {
         POS = POS.number() + 1;
         lever->setY(notchY(POS.number()));

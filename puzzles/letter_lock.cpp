@@ -58,7 +58,7 @@ void ScrivaTollardB::init() {
 void ScrivaTollardB::press() {
     eng::Actor* a = actor();
     if (!a || !core::handsFree(engine())) return;
-    const double fx = engine().pointerX(), fy = engine().pointerY();
+    const double fx = engine().input().pointerX(), fy = engine().input().pointerY();
     const double x = a->x(), y = a->y();
     // The two areas overlap; the key decides which one acts.
     if (strictlyInside(fx, fy, x + 153, x + 258, y + 27, y + 45) &&

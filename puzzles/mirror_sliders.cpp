@@ -33,14 +33,14 @@ void TastoSpecchioB::init() {
     follow = false;
     STX = a->y();
     // Only a plain file name under assets/data/ is opened; anything else is a 1x1 blank.
-    IMAGE = eng::ObjectPtr(scene().attachPicture(engine().loadPicture(type.text() + ".png"),
-                                                 layerOf(id), kPictureX, kPictureY));
+    IMAGE = eng::ObjectPtr(scene().drawing().attachPicture(
+        engine().loadPicture(type.text() + ".png"), layerOf(id), kPictureX, kPictureY));
     a->setY(STX.number() + (Distance.number() - 1));
 
     onPress([this] {
         eng::Actor* me = actor();
         if (!me || !core::handsFree(engine())) return;
-        D = me->y() - engine().pointerY();
+        D = me->y() - engine().input().pointerY();
         follow = true;
     });
     onReleaseAnywhere([this] {
@@ -52,13 +52,14 @@ void TastoSpecchioB::init() {
 void TastoSpecchioB::frame() {
     eng::Actor* a = actor();
     if (!a || !ABI.boolean()) return;
-    if (engine().pointerHeld() && follow.boolean()) a->setY(engine().pointerY() + D.number());
+    if (engine().input().pointerHeld() && follow.boolean())
+        a->setY(engine().input().pointerY() + D.number());
 
     // Pushed past a bound, the slider rests one pixel inside it.
     const double centre = STX.number();
     if (a->y() < centre - 50) a->setY(centre - 49);
     if (a->y() > centre + 50) a->setY(centre + 49);
-    scene().setPictureOpacity(IMAGE.object(), (centre + 50 - a->y()) / 100);
+    scene().drawing().setPictureOpacity(IMAGE.object(), (centre + 50 - a->y()) / 100);
 
     int found = 0;
     for (const eng::ActorRef& ref : scene().actorsOfType(kSlider)) {

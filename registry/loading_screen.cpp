@@ -75,8 +75,8 @@ void installLoadingScreen(eng::Engine& engine, const std::string& makerUrl) {
         screen->draw(list, reports.empty() ? 0 : reports.back());
     };
     // Stage clicks are the only presses that reach the game before a scene exists.
-    engine.onStageClick([&engine, makerUrl](double, double) {
-        if (!engine.scene()) engine.platform().openUrl(makerUrl);
+    engine.input().onStageClick([&engine, makerUrl](double, double) {
+        if (!engine.switcher().scene()) engine.platform().openUrl(makerUrl);
     });
 }
 

@@ -37,7 +37,7 @@ ScreenConfig screenConfig() {
 }  // namespace
 
 MyAssets::MyAssets(eng::Engine& engine) : engine_(engine) {
-    engine_.keyboardEnabled = true;
+    engine_.input().keyboardEnabled = true;
     for (const ControlBinding& c : controls) engine_.defineControl(c.name, {c.code});
 }
 
@@ -108,8 +108,8 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
     startUpTrace(platform, stageFacts(config, screen, setup));
 
     auto engine = makeEngine(platform);
-    engine->releaseMode = MyAssets::releaseMode;
-    engine->sparePictureBytes = MyAssets::sparePictureBytes;
+    engine->tracer().releaseMode = MyAssets::releaseMode;
+    engine->switcher().sparePictureBytes = MyAssets::sparePictureBytes;
     // The link addresses scripts open, by name; the portal's id and key are not among them.
     for (const auto& [name, value] : defaultLinks()) engine->setSetting(name, value);
     for (const auto& [name, value] : settings.named) engine->setSetting(name, value);
@@ -125,7 +125,7 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
     assets.loadResources(engine->resourceMap());
     engine->loadResourceData();
     assets.loadScenes();
-    engine->enterScene(MyAssets::initSceneID);
+    engine->switcher().enterScene(MyAssets::initSceneID);
     return engine;
 }
 

@@ -75,7 +75,7 @@ void SceneEvents_66::draw(eng::Graphics& g) {
 
 // From the first frame on, before the lines are read too.
 void SceneEvents_66::tap() {
-    if (op.number() > 99) engine().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
+    if (op.number() > 99) engine().switcher().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
 }
 
 }  // namespace story

@@ -43,7 +43,7 @@ void ActorEvents_885::init() {
 void ActorEvents_885::press() {
     eng::Actor* desk = actor();
     if (!desk || !core::handsFree(engine()) || desk->animation() != kClosed) return;
-    const double mx = engine().pointerX(), my = engine().pointerY();
+    const double mx = engine().input().pointerX(), my = engine().input().pointerY();
     if (mx > desk->x() + kDeskLeftMargin && mx < desk->x() + desk->width() && my > desk->y() &&
         my < desk->y() + kDeskHeight)
         core::switchWithFades(engine(), core::room::kDeskDials);

@@ -69,9 +69,9 @@ void ActorEvents_610::tap() {
     if (!(op.number() > 99)) return;
     if (scene().name() == "introCornice") {
         const EpisodeRow* e = episodeRow(game("quenmar"));
-        if (e && e->next) engine().switchScene(*e->next, kFadeSec, kFadeSec);
+        if (e && e->next) engine().switcher().switchScene(*e->next, kFadeSec, kFadeSec);
     } else if (scene().name() == "fineCornice") {
-        engine().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
+        engine().switcher().switchScene(core::room::kMenu, kFadeSec, kFadeSec);
     }
 }
 

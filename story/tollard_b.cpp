@@ -301,8 +301,8 @@ void TollardB::shoot() {
     });
     after(2950, [this] {
         const double fade = core::transitionFade(engine());
-        engine().switchScene(core::room::kEnding, fade, fade, plat::Color{0x99, 0, 0, 255},
-                             plat::Color{0x66, 0, 0, 255});
+        engine().switcher().switchScene(core::room::kEnding, fade, fade,
+                                        plat::Color{0x99, 0, 0, 255}, plat::Color{0x66, 0, 0, 255});
     });
 }
 

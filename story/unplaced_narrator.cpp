@@ -100,9 +100,9 @@ void ActorEvents_616::tap() {
     const std::string& where = scene().name();
     const double fade = core::transitionFade(engine());
     if (where != "introCasa" && finABI.boolean())
-        engine().switchScene(core::room::kClosingFrame, fade, fade);
+        engine().switcher().switchScene(core::room::kClosingFrame, fade, fade);
     if (where == "introCasa" && abi.boolean() && eng::looseEq(riga, eng::Value(10)))
-        engine().switchScene(kSiblingNext, fade, fade);
+        engine().switcher().switchScene(kSiblingNext, fade, fade);
     if (where == "introCasa" && abi.boolean() && eng::looseEq(riga, eng::Value(9))) {
         riga = 10;
         abi = false;

@@ -96,10 +96,10 @@ class HeadlessPlatform : public Platform {
     std::deque<InputEvent> input_;
 };
 
-// The headless runtime as tests drive it: recording from the start.
-class TestPlatform : public HeadlessPlatform {
+// The headless runtime recording from the start, as tests, benchmarks and fuzz targets drive it.
+class RecordingPlatform : public HeadlessPlatform {
   public:
-    TestPlatform(std::string assetRoot, std::string dataDir)
+    RecordingPlatform(std::string assetRoot, std::string dataDir)
         : HeadlessPlatform(std::move(assetRoot), std::move(dataDir)) {
         recording = true;
     }

@@ -28,14 +28,14 @@ TEST_P(ShippedScene, BuildsWithNoReportOfAnUnknownName) {
     const int id = GetParam();
     ASSERT_TRUE(engine().sceneName(id)) << "scene " << id << " is not in the scene table";
     // Start-up is the registry's business; only what this scene's build adds counts here.
-    const size_t errorsBefore = engine().dataErrors().size();
+    const size_t errorsBefore = engine().tracer().dataErrors().size();
     const size_t tracesBefore = traces().size();
 
     goTo(id);
     advanceMs(1000);
 
-    std::vector<std::string> reports(engine().dataErrors().begin() + long(errorsBefore),
-                                     engine().dataErrors().end());
+    std::vector<std::string> reports(engine().tracer().dataErrors().begin() + long(errorsBefore),
+                                     engine().tracer().dataErrors().end());
     for (size_t i = tracesBefore; i < traces().size(); ++i)
         if (reportsUnknownName(traces()[i])) reports.push_back(traces()[i]);
     std::string all;
@@ -54,8 +54,8 @@ class ShippedStartUp : public GameFixture {};
 
 TEST_F(ShippedStartUp, ReportsNoDataFault) {
     std::string all;
-    for (const auto& e : engine().dataErrors()) all.append("\n  ").append(e);
-    EXPECT_TRUE(engine().dataErrors().empty()) << all;
+    for (const auto& e : engine().tracer().dataErrors()) all.append("\n  ").append(e);
+    EXPECT_TRUE(engine().tracer().dataErrors().empty()) << all;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(Autosave, SceneLeftWithinOneHundredMillisecondsStoresNothing) {
 TEST_F(Autosave, SaveRunsDuringAFadeOut) {
     goTo(93);
     runFor(20);
-    ASSERT_TRUE(engine().switchScene(97, 0.4, 0.4));
+    ASSERT_TRUE(engine().switcher().switchScene(97, 0.4, 0.4));
     runFor(80);
     EXPECT_EQ(saved("LOCtollard").text(), "cucinaSCENE");
     runFor(500);

@@ -54,7 +54,7 @@ class Doors : public HouseFixture {
                  {"y", 18},
                  {"behaviours", Json::array({Json{{"name", "portaB"}, {"values", values}}})}}})}};
         engine().addScene(id, "doorRoom" + std::to_string(id));
-        engine().setSceneData(id, scene.dump());
+        engine().switcher().setSceneData(id, scene.dump());
         enter(id);
     }
 };

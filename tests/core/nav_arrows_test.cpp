@@ -110,8 +110,9 @@ class NavArrows : public EngineFixture {
         return all.empty() ? nullptr : all.front();
     }
     std::optional<int> requestedTarget() const {
-        return engine_->switchState().active ? std::optional<int>(engine_->switchState().targetId)
-                                             : std::nullopt;
+        return engine_->switcher().state().active
+                   ? std::optional<int>(engine_->switcher().state().targetId)
+                   : std::nullopt;
     }
 
     int nextId = 300;
@@ -124,8 +125,8 @@ TEST_F(NavArrows, EveryRowSwitchesToItsTargetWithItsFades) {
         enterScene(r.scene, {r.arrow});
         ASSERT_TRUE(pressActor(r.arrow));
         ASSERT_EQ(requestedTarget(), r.target);
-        EXPECT_DOUBLE_EQ(engine().switchState().outSec, kFade);
-        EXPECT_DOUBLE_EQ(engine().switchState().inSec, r.fadeIn.value_or(kFade));
+        EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, kFade);
+        EXPECT_DOUBLE_EQ(engine().switcher().state().inSec, r.fadeIn.value_or(kFade));
         EXPECT_EQ(soundsPlayed(), r.sound ? std::vector<int>{68} : std::vector<int>{});
     }
 }
@@ -262,7 +263,7 @@ TEST_F(NavArrowsFirstRun, LanguageScreensBackFadesOverTheStartValue) {
     advanceFrames(1);
     platform().sounds.clear();
     ASSERT_TRUE(pressActor(kBACK));
-    const eng::SceneSwitch& s = engine().switchState();
+    const eng::SwitchUnderWay& s = engine().switcher().state();
     ASSERT_TRUE(s.active);
     EXPECT_EQ(s.targetId, 10);
     EXPECT_DOUBLE_EQ(s.outSec, 0.4);

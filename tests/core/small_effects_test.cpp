@@ -76,7 +76,8 @@ class SmallEffects : public EngineFixture {
         type(kPlank, "plank", {"Animation 0"}, 900, 20, false);
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
-        ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        ASSERT_TRUE(engine().tracer().dataErrors().empty())
+            << engine().tracer().dataErrors().front();
         core::registerNavigation(engine().scripts());
         auto log = bar;
         engine().scripts().addBehaviour("invB",

@@ -223,9 +223,9 @@ TEST_F(Actors, PressedOnThisFrameUsesTheHitAtDelivery) {
         s.onFrame([&, ps = &s] {
             eng::Actor* k = ps->scene().placed("K").get();
             eng::Actor* other = ps->scene().placed("O").get();
-            if (engine().pointerPressedThisFrame())
-                seen.push_back(std::string(engine().pressedOnThisFrame(*k) ? "K" : "-") +
-                               (engine().pressedOnThisFrame(*other) ? "O" : "-"));
+            if (engine().input().pressedThisFrame())
+                seen.push_back(std::string(engine().input().pressedOnThisFrame(*k) ? "K" : "-") +
+                               (engine().input().pressedOnThisFrame(*other) ? "O" : "-"));
         });
     });
     start(1, R"({"behaviours": [{"name": "poll"}], "actors": [

@@ -75,7 +75,7 @@ struct WidthCase {
 };
 
 TEST_F(BitmapFonts, MeasureIsWithoutLetterSpacing) {
-    engine().setLetterSpacing(457, -2);
+    engine().fonts().setLetterSpacing(457, -2);
     // clang-format off
     const WidthCase cases[] = {
         {"", 0}, {"A", 7}, {"AB", 15}, {"ABA", 22}, {"A B", 19},
@@ -97,7 +97,7 @@ struct LayoutCase {
 };
 
 TEST_F(BitmapFonts, GlyphsArePlacedWithLetterSpacing) {
-    engine().setLetterSpacing(457, -2);
+    engine().fonts().setLetterSpacing(457, -2);
     // clang-format off
     const LayoutCase cases[] = {
         {"A", {11}},
@@ -147,8 +147,8 @@ TEST_F(BitmapFonts, EmptyTextDrawsNothing) {
 
 TEST_F(BitmapFonts, LetterSpacingHoldsForTheRestOfTheRun) {
     EXPECT_EQ(draw({"AB"})[0].spacing, 0);
-    engine().setLetterSpacing(457, -2);
-    engine().switchScene(2, 0, 0);
+    engine().fonts().setLetterSpacing(457, -2);
+    engine().switcher().switchScene(2, 0, 0);
     auto items = draw({"AB"});
     EXPECT_EQ(sceneId(), 2);
     ASSERT_EQ(items.size(), 1u);

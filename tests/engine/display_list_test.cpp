@@ -62,7 +62,7 @@ class DisplayListOrder : public EngineTest {
 };
 
 TEST_F(DisplayListOrder, FixtureSceneInPaintOrder) {
-    ASSERT_TRUE(engine().switchScene(2, 1.0, 0.5));
+    ASSERT_TRUE(engine().switcher().switchScene(2, 1.0, 0.5));
     advanceFrames(2);
     EXPECT_EQ(summary(), (std::vector<std::string>{
                              "image -/background wall at 0",

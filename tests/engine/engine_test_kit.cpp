@@ -43,7 +43,7 @@ void EngineTest::SetUp() {
     EngineFixture::SetUp();
     setAssetText("assets/data/resources.json", kResources);
     loadResources();
-    ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+    ASSERT_TRUE(engine().tracer().dataErrors().empty()) << engine().tracer().dataErrors().front();
     // Every animation and background gets a plain picture, as the registry's list would load.
     for (const auto& [id, sprite] : engine().resourceData().sprites())
         for (const auto& a : sprite.animations)

@@ -172,10 +172,10 @@ TEST_F(Input, PollingInOneFrame) {
     behaviour("poll", [&](TestScript& s) {
         s.onFrame([&, ps = &s] {
             eng::Actor* k = ps->scene().placed("K").get();
-            seen.push_back(std::string(engine().pointerHeld() ? "held " : "") +
-                           (engine().pointerPressedThisFrame() ? "pressed " : "") +
-                           (engine().pointerReleasedThisFrame() ? "released " : "") +
-                           (k && engine().pressedOnThisFrame(*k) ? "onK" : ""));
+            seen.push_back(std::string(engine().input().pointerHeld() ? "held " : "") +
+                           (engine().input().pressedThisFrame() ? "pressed " : "") +
+                           (engine().input().releasedThisFrame() ? "released " : "") +
+                           (k && engine().input().pressedOnThisFrame(*k) ? "onK" : ""));
         });
     });
     start(
@@ -189,7 +189,7 @@ TEST_F(Input, PollingInOneFrame) {
     release(300, 300);
     EXPECT_EQ(seen, (std::vector<std::string>{"pressed released onK", "held pressed ", "held ",
                                               "released "}));
-    EXPECT_EQ(engine().pointerX(), 300);
+    EXPECT_EQ(engine().input().pointerX(), 300);
 }
 
 }  // namespace

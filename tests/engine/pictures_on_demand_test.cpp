@@ -46,9 +46,9 @@ class PicturesOnDemand : public EngineTest {
         addScene(3, "more boxes", R"({"actors": [{"type": 10, "x": 50, "y": 10}]})");
     }
     void switchTo(int id) {
-        ASSERT_TRUE(engine().switchScene(id, 0.5, 0.5));
+        ASSERT_TRUE(engine().switcher().switchScene(id, 0.5, 0.5));
         advanceFrames(80);
-        ASSERT_EQ(engine().scene()->id(), id);
+        ASSERT_EQ(engine().switcher().scene()->id(), id);
     }
     testing_support::TempDir folder;
     std::string boxKey, ballKey;
@@ -92,7 +92,7 @@ TEST_F(PicturesOnDemand, ASwitchKeepsWhatTheNewSceneDrawsAndDecodesItWhileTheOld
 }
 
 TEST_F(PicturesOnDemand, ASpareBudgetKeepsTheLatestDrawnPicturesThatFitInIt) {
-    engine().sparePictureBytes = 40 * 20 * 4;  // room for the box's picture
+    engine().switcher().sparePictureBytes = 40 * 20 * 4;  // room for the box's picture
     goTo(1);
     advanceFrames(2);
     switchTo(2);
@@ -101,7 +101,7 @@ TEST_F(PicturesOnDemand, ASpareBudgetKeepsTheLatestDrawnPicturesThatFitInIt) {
     switchTo(2);
     EXPECT_EQ(onFrameThread + offFrameThread, 2) << "back and forth, nothing is decoded twice";
 
-    engine().sparePictureBytes = 40 * 20 * 4 - 1;
+    engine().switcher().sparePictureBytes = 40 * 20 * 4 - 1;
     switchTo(1);
     switchTo(2);
     EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey)) << "the box no longer fits";

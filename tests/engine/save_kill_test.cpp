@@ -39,7 +39,7 @@ std::string slotTextOf(long n) {
 
 // Checks the slot after a kill: absent, or whole and equal to the text of the save it names.
 // Returns the save number it holds (0 when absent).
-long checkSlot(plat::TestPlatform& reader, int kill) {
+long checkSlot(plat::RecordingPlatform& reader, int kill) {
     std::optional<std::string> slot = reader.readData(eng::GameAttributes::kSlotFile);
     if (!slot) return 0;
     nlohmann::json doc = nlohmann::json::parse(*slot, nullptr, false);
@@ -59,7 +59,7 @@ pid_t spawnSaver(const std::string& dataDir, Body body) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     alarm(20);  // a child the test forgot dies on its own
-    plat::TestPlatform platform(SWINGMERE_ASSET_ROOT, dataDir);
+    plat::RecordingPlatform platform(SWINGMERE_ASSET_ROOT, dataDir);
     eng::Engine engine(platform);
     body(engine);
     _exit(0);
@@ -67,7 +67,7 @@ pid_t spawnSaver(const std::string& dataDir, Body body) {
 
 TEST(SaveKill, KilledAtRandomWhileSavingTheSlotIsAbsentOrASavedState) {
     testing_support::TempDir dir;
-    plat::TestPlatform reader(SWINGMERE_ASSET_ROOT, dir.path());
+    plat::RecordingPlatform reader(SWINGMERE_ASSET_ROOT, dir.path());
     std::mt19937 rng(1512);
     const auto deadline = Clock::now() + std::chrono::seconds(4);
     long base = 0;  // each child numbers its saves after the previous child's
@@ -98,7 +98,7 @@ TEST(SaveKill, KilledAtRandomWhileSavingTheSlotIsAbsentOrASavedState) {
 
 TEST(SaveKill, KilledRightAfterASaveReturnsTheOldOrTheNewSlotIsWhole) {
     testing_support::TempDir dir;
-    plat::TestPlatform reader(SWINGMERE_ASSET_ROOT, dir.path());
+    plat::RecordingPlatform reader(SWINGMERE_ASSET_ROOT, dir.path());
     std::mt19937 rng(2612);
     const auto deadline = Clock::now() + std::chrono::seconds(2);
     int kills = 0;

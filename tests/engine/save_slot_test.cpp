@@ -133,7 +133,7 @@ TEST(AttributeSchema, StartValuesAndKindsComeFromTheSchema) {
     EXPECT_EQ(schema[0].start.text(), "a");
 
     testing_support::TempDir dir;
-    plat::TestPlatform platform(".", dir.path());
+    plat::RecordingPlatform platform(".", dir.path());
     std::vector<std::string> lines;
     auto trace = [&](const std::string& l) { lines.push_back(l); };
     ASSERT_TRUE(platform.writeData(eng::GameAttributes::kSlotFile,

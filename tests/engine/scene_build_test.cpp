@@ -42,7 +42,7 @@ TEST_F(SceneBuild, InitOrderAndEarlyEvents) {
       "actors": [
         {"type": "box", "x": 10, "y": 0, "behaviours": [{"name": "narrator", "values": {"tag": "first"}}]},
         {"type": "box", "x": 60, "y": 0, "behaviours": [{"name": "narrator", "values": {"tag": "last"}}]}]})");
-    EXPECT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+    EXPECT_TRUE(engine().tracer().dataErrors().empty()) << engine().tracer().dataErrors().front();
     EXPECT_EQ(log, (std::vector<std::string>{
                        "sheet of box at 10",
                        "init first (1 actors)",
@@ -140,16 +140,17 @@ TEST_F(SceneBuild, DataFaultsAreReportedAndTheRestStarts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         platform().traces.clear();
-        const size_t errorsBefore = engine().dataErrors().size();
+        const size_t errorsBefore = engine().tracer().dataErrors().size();
         start(++id, c.json);
         EXPECT_TRUE(traced(c.reported));
-        ASSERT_GT(engine().dataErrors().size(), errorsBefore);
-        EXPECT_NE(engine().dataErrors().back().find(c.reported), std::string::npos)
-            << engine().dataErrors().back();
+        ASSERT_GT(engine().tracer().dataErrors().size(), errorsBefore);
+        EXPECT_NE(engine().tracer().dataErrors().back().find(c.reported), std::string::npos)
+            << engine().tracer().dataErrors().back();
         // Each report names the scene's file.
-        EXPECT_NE(engine().dataErrors().back().find("scenes/" + std::to_string(id) + ".json"),
-                  std::string::npos)
-            << engine().dataErrors().back();
+        EXPECT_NE(
+            engine().tracer().dataErrors().back().find("scenes/" + std::to_string(id) + ".json"),
+            std::string::npos)
+            << engine().tracer().dataErrors().back();
         EXPECT_EQ(sceneId(), id);
         if (std::string(c.what) != "malformed file") {
             ASSERT_EQ(scene()->actorsOfType("box").size(), 1u);

@@ -54,8 +54,9 @@ class SceneSwitch : public EngineTest {
 
 TEST_F(SceneSwitch, NineRequestsInOneFrameGiveOneSwitchToTheFirst) {
     onOldTap = [this] {
-        EXPECT_TRUE(engine().switchScene(2, 0, 0));
-        for (int i = 0; i < 8; ++i) EXPECT_FALSE(engine().switchScene(i % 2 ? 3 : 2, 0, 0));
+        EXPECT_TRUE(engine().switcher().switchScene(2, 0, 0));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_FALSE(engine().switcher().switchScene(i % 2 ? 3 : 2, 0, 0));
     };
     press(10, 10);
     advanceFrames(3);
@@ -65,7 +66,7 @@ TEST_F(SceneSwitch, NineRequestsInOneFrameGiveOneSwitchToTheFirst) {
 }
 
 TEST_F(SceneSwitch, RequestsDuringTheFadeOutAreIgnored) {
-    onOldTap = [this] { engine().switchScene(log.size() == 1 ? 2 : 3, 0.5, 0.5); };
+    onOldTap = [this] { engine().switcher().switchScene(log.size() == 1 ? 2 : 3, 0.5, 0.5); };
     press(10, 10);
     advanceMs(200);
     press(10, 10);  // asks again while fading out
@@ -77,7 +78,7 @@ TEST_F(SceneSwitch, RequestsDuringTheFadeOutAreIgnored) {
 TEST_F(SceneSwitch, OldSceneRunsThroughItsFadeOutAndNewSceneStartsOnItsOwnClock) {
     std::int64_t accepted = -1;
     onOldTap = [&] {
-        if (accepted < 0 && engine().switchScene(2, 0.5, 0.3, kRed, kBlue))
+        if (accepted < 0 && engine().switcher().switchScene(2, 0.5, 0.3, kRed, kBlue))
             accepted = engine().nowMicros();
     };
     press(10, 10);
@@ -130,13 +131,13 @@ TEST_F(SceneSwitch, OldSceneRunsThroughItsFadeOutAndNewSceneStartsOnItsOwnClock)
 
     advanceMs(200);
     EXPECT_EQ(overlay(), nullptr);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     // The old scene ended whole: its periodic task never ran again.
     EXPECT_EQ(std::count(log.begin(), log.end(), "old tick"), 0);
 }
 
 TEST_F(SceneSwitch, ZeroFadesSwitchOnTheNextFrame) {
-    onOldTap = [this] { engine().switchScene(2, 0, 0); };
+    onOldTap = [this] { engine().switcher().switchScene(2, 0, 0); };
     press(10, 10);
     EXPECT_EQ(sceneId(), 1);
     advanceFrames(1);
@@ -145,15 +146,15 @@ TEST_F(SceneSwitch, ZeroFadesSwitchOnTheNextFrame) {
 }
 
 TEST_F(SceneSwitch, MissingIdIsLoggedAndIgnored) {
-    EXPECT_FALSE(engine().switchScene(21, 0.3, 0.3));
+    EXPECT_FALSE(engine().switcher().switchScene(21, 0.3, 0.3));
     EXPECT_TRUE(traced("21"));
-    EXPECT_FALSE(engine().switching());
-    EXPECT_FALSE(engine().switchScene("nowhere", 0.3, 0.3));
+    EXPECT_FALSE(engine().switcher().switching());
+    EXPECT_FALSE(engine().switcher().switchScene("nowhere", 0.3, 0.3));
     EXPECT_TRUE(traced("nowhere"));
     advanceMs(500);
     EXPECT_EQ(sceneId(), 1);
     // A good request afterwards is accepted.
-    EXPECT_TRUE(engine().switchScene("third", 0, 0));
+    EXPECT_TRUE(engine().switcher().switchScene("third", 0, 0));
     advanceFrames(1);
     EXPECT_EQ(sceneId(), 3);
 }

@@ -129,7 +129,7 @@ TEST_F(ScriptedRun, GotoBuildsTheSceneAtOnceAndAMissingActorStopsTheRun) {
     EXPECT_EQ(Json::parse(lines[0])["scene"], Json::parse(R"({"id": 11, "name": "cellar"})"));
     EXPECT_TRUE(Json::parse(lines[0])["actors"].empty());
     EXPECT_EQ(Json::parse(lines[1])["scene"]["name"], "hall");
-    EXPECT_EQ(engine().switchState().active, false) << "goto fades nothing";
+    EXPECT_EQ(engine().switcher().state().active, false) << "goto fades nothing";
 }
 
 TEST_F(ScriptedRun, ShotWritesTheStageAsAPictureAndAPictureThatCannotBeWrittenStopsTheRun) {

@@ -117,7 +117,7 @@ TEST_F(Tasks, ActorRecyclingItselfDropsItsPendingAndPeriodicTasks) {
     start(1, R"({"actors": [{"type": "carrier", "x": 0, "y": 0}]})");
     advanceMs(700);
     EXPECT_EQ(log, (std::vector<std::string>{"tick", "tick"}));
-    EXPECT_EQ(scene()->pendingTasks(), 0u);
+    EXPECT_EQ(scene()->tasks().pending(), 0u);
 }
 
 // Due in the same frame as the task that recycles its owner, but later in the order: it is

@@ -29,14 +29,14 @@ TEST_F(Credits, TheCreditsButtonLeadsToTheCreditsUnlessAPanelIsAlive) {
         clickActor("credit");
         if (panel) {
             EXPECT_TRUE(soundsPlayed().empty());
-            EXPECT_FALSE(engine().switching());
+            EXPECT_FALSE(engine().switcher().switching());
             continue;
         }
         EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
-        ASSERT_TRUE(engine().switching());
-        EXPECT_EQ(engine().switchState().targetId, 46);
-        EXPECT_EQ(engine().switchState().outSec, 0.5);
-        EXPECT_EQ(engine().switchState().inSec, 0.5);
+        ASSERT_TRUE(engine().switcher().switching());
+        EXPECT_EQ(engine().switcher().state().targetId, 46);
+        EXPECT_EQ(engine().switcher().state().outSec, 0.5);
+        EXPECT_EQ(engine().switcher().state().inSec, 0.5);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(Credits, TheSwitchTurnsAllSoundOffAndOn) {
                                        c.afterFirst ? 1.0 : 0.0}));
         EXPECT_TRUE(soundsPlayed().empty());
         EXPECT_EQ(sceneId(), 10);
-        EXPECT_FALSE(engine().switching());
+        EXPECT_FALSE(engine().switcher().switching());
     }
 }
 

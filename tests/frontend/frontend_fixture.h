@@ -13,7 +13,7 @@ class FrontendFixture : public GameFixture {
     // A scene of the test's own (a fixture menu), added to the scene table.
     void addScene(int id, const std::string& name, const std::string& json = "{}") {
         engine().addScene(id, name);
-        engine().setSceneData(id, json);
+        engine().switcher().setSceneData(id, json);
     }
     // Lays a text over an asset file for the reads after it.
     void setAssetText(const std::string& assetPath, const std::string& text) {

@@ -80,7 +80,7 @@ TEST_F(LanguageScene, APressChoosesTheLanguageAndSavesAtOnce) {
         release(x, y);
         runFor(300);
         EXPECT_EQ(sceneId(), 45);
-        EXPECT_FALSE(engine().switching());
+        EXPECT_FALSE(engine().switcher().switching());
         for (const char* code : kCodes) EXPECT_EQ(flag(code)->animation(), code);
     }
 }
@@ -128,13 +128,13 @@ TEST_F(LanguageScene, TheLanguageButtonLeadsHereUnlessAPanelIsAlive) {
         clickActor("buttonL");
         if (panel) {
             EXPECT_TRUE(soundsPlayed().empty());
-            EXPECT_FALSE(engine().switching());
+            EXPECT_FALSE(engine().switcher().switching());
         } else {
             EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
-            ASSERT_TRUE(engine().switching());
-            EXPECT_EQ(engine().switchState().targetId, 45);
-            EXPECT_EQ(engine().switchState().outSec, 0.2);
-            EXPECT_EQ(engine().switchState().inSec, 0.2);
+            ASSERT_TRUE(engine().switcher().switching());
+            EXPECT_EQ(engine().switcher().state().targetId, 45);
+            EXPECT_EQ(engine().switcher().state().outSec, 0.2);
+            EXPECT_EQ(engine().switcher().state().inSec, 0.2);
             waitForScene(45);
         }
         if (panel) {
@@ -159,7 +159,7 @@ TEST_F(LanguageScene, TheDeskIgnoresEveryPress) {
             click(desk->x() + dx, desk->y() + dy);
         runFor(1200);
         EXPECT_TRUE(soundsPlayed().empty());
-        EXPECT_FALSE(engine().switching());
+        EXPECT_FALSE(engine().switcher().switching());
         EXPECT_EQ(desk->animation(), look);
         EXPECT_TRUE(objMap("scrivania").isNull());
     }
@@ -170,10 +170,10 @@ TEST_F(LanguageScene, BackLeavesWithTheStartFadeOnAFirstRun) {
     splashToMenu();
     clickInto("buttonL", 45);
     clickActor("BACK");
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 10);
-    EXPECT_EQ(engine().switchState().outSec, 0.4);
-    EXPECT_EQ(engine().switchState().inSec, 0.4);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 10);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.4);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.4);
     waitForScene(10);
 }
 

@@ -26,7 +26,7 @@ class LeftoverSheets : public GameFixture {
     }
     void addScene(int id, const std::string& name, const std::string& json = "{}") {
         engine().addScene(id, name);
-        engine().setSceneData(id, json);
+        engine().switcher().setSceneData(id, json);
     }
     void setAssetText(const std::string& assetPath, const std::string& text) {
         platform().overlay[assetPath] = text;
@@ -139,11 +139,11 @@ TEST_F(LeftoverSheets, DeskPresses) {
         runFor(30);
         eng::Actor* d = actor("scrivania");
         click(d->x() + c.dx, d->y() + c.dy);
-        EXPECT_EQ(engine().switching(), c.leaves);
+        EXPECT_EQ(engine().switcher().switching(), c.leaves);
         if (c.leaves) {
-            EXPECT_EQ(engine().switchState().targetId, 59);
-            EXPECT_EQ(engine().switchState().outSec, 0.4);
-            EXPECT_EQ(engine().switchState().inSec, 0.4);
+            EXPECT_EQ(engine().switcher().state().targetId, 59);
+            EXPECT_EQ(engine().switcher().state().outSec, 0.4);
+            EXPECT_EQ(engine().switcher().state().inSec, 0.4);
             runFor(1000);
         }
         eng::ListPtr inventory = engine().attributes().get("inventariotollard").list();
@@ -162,10 +162,10 @@ TEST_F(LeftoverSheets, TheShortcutShowsTheCreditsAtOnceWhateverItsRoom) {
     goTo(202);
     EXPECT_EQ(actor("pointer")->getAttribute("test", "room").text(), "manu");
     pressActor("pointer");
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 46);
-    EXPECT_EQ(engine().switchState().outSec, 0);
-    EXPECT_EQ(engine().switchState().inSec, 0);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 46);
+    EXPECT_EQ(engine().switcher().state().outSec, 0);
+    EXPECT_EQ(engine().switcher().state().inSec, 0);
     advanceFrames(1);
     EXPECT_EQ(sceneId(), 46);
 }

@@ -203,7 +203,7 @@ TEST_F(MenuStart, PlayAndResetLabelsAreCentredInTheLabelFont) {
         ASSERT_EQ(drawn.size(), 1u) << type;
         eng::Actor* a = actors(type).at(0);
         EXPECT_EQ(drawn[0].font, 632);
-        EXPECT_EQ(drawn[0].spacing, engine().letterSpacing(632));
+        EXPECT_EQ(drawn[0].spacing, engine().fonts().letterSpacing(632));
         EXPECT_EQ(drawn[0].y, a->y() + 32);
         plat::DisplayList scratch;
         eng::Graphics g(engine(), scratch);

@@ -185,12 +185,12 @@ TEST_F(OptionsDropDown, MenuBackStopsTheSoundsClicksAndLeavesForTheMenu) {
     EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
     release(30 + 20, 146 + 20);
     while (nowMs() + 1000.0 / 65 < pressedAt + 100) advanceFrames(1);
-    EXPECT_FALSE(engine().switching()) << "not before 100 ms";
+    EXPECT_FALSE(engine().switcher().switching()) << "not before 100 ms";
     advanceFrames(1);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 10);
-    EXPECT_EQ(engine().switchState().outSec, 0.5);
-    EXPECT_EQ(engine().switchState().inSec, 0.5);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 10);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.5);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.5);
     EXPECT_EQ(attr("SELEZ").text(), "POPUP") << "the menu's reload restores the selection";
     runFor(520);
     EXPECT_EQ(sceneId(), 10);
@@ -206,7 +206,7 @@ TEST_F(OptionsDropDown, LinkItemsOnlyClick) {
         EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
         EXPECT_TRUE(open());
         EXPECT_EQ(attr("SELEZ").text(), "POPUP");
-        EXPECT_FALSE(engine().switching());
+        EXPECT_FALSE(engine().switcher().switching());
     }
 }
 

@@ -48,7 +48,7 @@ TEST_F(RoomOptions, OpensOverTheArrowsAndClosesAgain) {
     // The hidden arrow to the corridor takes no press.
     clickActor("DX");
     runFor(100);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
 
     clickActor("optionsButton");
     EXPECT_FALSE(isOpen());
@@ -79,12 +79,12 @@ TEST_F(RoomOptions, ItsMenuItemReturnsToTheMenu) {
     ASSERT_GE(soundLog().size(), 2u);
     EXPECT_EQ(soundLog()[0].kind, plat::SoundEvent::StopAll);
     EXPECT_EQ(soundsPlayed(), std::vector<int>{kClick});
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     runFor(110);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 10);
-    EXPECT_EQ(engine().switchState().outSec, 0.5);
-    EXPECT_EQ(engine().switchState().inSec, 0.5);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 10);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.5);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.5);
     EXPECT_EQ(attr("SELEZ").text(), "POPUP");
     waitForScene(10);
     runFor(100);

@@ -22,10 +22,10 @@ class Play : public FrontendFixture {
         return std::find(ids.begin(), ids.end(), 380) != ids.end();
     }
     void expectSwitch(int id, double out, double in) {
-        ASSERT_TRUE(engine().switching());
-        EXPECT_EQ(engine().switchState().targetId, id);
-        EXPECT_EQ(engine().switchState().outSec, out);
-        EXPECT_EQ(engine().switchState().inSec, in);
+        ASSERT_TRUE(engine().switcher().switching());
+        EXPECT_EQ(engine().switcher().state().targetId, id);
+        EXPECT_EQ(engine().switcher().state().outSec, out);
+        EXPECT_EQ(engine().switcher().state().inSec, in);
     }
 };
 

@@ -57,7 +57,7 @@ TEST_F(ResetPanel, PlayIsSilentAndInertWhileThePanelLives) {
     pressActor(966);
     advanceMs(100);
     EXPECT_TRUE(platform().sounds.empty());
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     EXPECT_EQ(scriptAttr(actor("tollardSTbutton"), "ActorEvents_966", "_concounter").number(), 1);
     EXPECT_EQ(objMap("load").number(), 1);
     EXPECT_EQ(objMap("portaufficioG").text(), "a");
@@ -80,8 +80,8 @@ TEST_F(ResetPanel, ConfirmClearsTheTwoMarkersSavesAndRemovesButtonAndPanel) {
     EXPECT_TRUE(platform().sounds.empty());
 
     pressActor(966);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 63) << "Play now starts a new game";
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 63) << "Play now starts a new game";
 }
 
 TEST_F(ResetPanel, CancelRemovesThePanel200MsLaterAndTheGuardHoldsMeanwhile) {
@@ -93,7 +93,7 @@ TEST_F(ResetPanel, CancelRemovesThePanel200MsLaterAndTheGuardHoldsMeanwhile) {
     pressPanel(90, 215);  // a further cancel changes nothing
     pressActor(966);
     EXPECT_TRUE(platform().sounds.empty());
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     advanceMs(60);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(objMap("load").number(), 1);
@@ -101,8 +101,8 @@ TEST_F(ResetPanel, CancelRemovesThePanel200MsLaterAndTheGuardHoldsMeanwhile) {
     EXPECT_EQ(platform().writes, 0);
 
     pressActor(966);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 89) << "with the panel gone Play continues";
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 89) << "with the panel gone Play continues";
 }
 
 TEST_F(ResetPanel, ConfirmStillResetsDuringACancelsDelay) {

@@ -15,9 +15,10 @@ class ScreensGame : public GameFixture {
     // Runs frames until `id` is the scene and its fade-in is over.
     void waitForScene(int id, double maxMs = 3000) {
         const double until = nowMs() + maxMs;
-        while ((sceneId() != id || engine().switching()) && nowMs() < until) advanceFrames(1);
+        while ((sceneId() != id || engine().switcher().switching()) && nowMs() < until)
+            advanceFrames(1);
         ASSERT_EQ(sceneId(), id) << "still in " << sceneName();
-        ASSERT_FALSE(engine().switching());
+        ASSERT_FALSE(engine().switcher().switching());
     }
     // The splash's own way into the menu: the logo leads there 4 s in.
     void splashToMenu() {

@@ -42,10 +42,10 @@ TEST_F(SiblingStart, PellovinNewGameWritesItsTableDrawerCodeAndSaves) {
     pressActor(644);
 
     EXPECT_TRUE(clicked());
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 63);
-    EXPECT_EQ(engine().switchState().outSec, 0.2);
-    EXPECT_EQ(engine().switchState().inSec, 0.2);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 63);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.2);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.2);
     EXPECT_EQ(attr("quenmar").text(), "pellovin");
     EXPECT_EQ(attr("transiction").number(), 0.4);
     auto keys = keyOrder();
@@ -70,8 +70,8 @@ TEST_F(SiblingStart, PellovinNewGameWritesItsTableDrawerCodeAndSaves) {
 TEST_F(SiblingStart, RetornelNewGameWritesItsTableAndSaves) {
     enter();
     pressActor(842);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 63);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 63);
     EXPECT_EQ(attr("quenmar").text(), "retornel");
     auto keys = keyOrder();
     ASSERT_EQ(keys.size(), 31u);
@@ -91,10 +91,10 @@ TEST_F(SiblingStart, ContinueNeedsAGameAndASceneNameInItsOwnResumeAttribute) {
             }()},
            {"LOCpello", "pelloRoom"}});
     pressActor(644);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 701);
-    EXPECT_EQ(engine().switchState().outSec, 0.3);
-    EXPECT_EQ(engine().switchState().inSec, 0.5);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 701);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.3);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.5);
     EXPECT_EQ(attr("quenmar").text(), "pellovin");
     EXPECT_EQ(platform().writes, 0);
 }
@@ -112,8 +112,8 @@ TEST_P(SiblingResume, WithoutASceneNameStartsANewGame) {
     if (!GetParam().value.isNull()) seeded["LOCpello"] = GetParam().value;
     enter(seeded);
     pressActor(644);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 63);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 63);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SiblingResume,
@@ -126,7 +126,7 @@ TEST_F(SiblingStart, ActWhileAConfirmationPanelLives) {
     scene()->createActor(509, 225, 121);
     pressActor(842);
     EXPECT_TRUE(clicked());
-    EXPECT_TRUE(engine().switching());
+    EXPECT_TRUE(engine().switcher().switching());
 }
 
 TEST_F(SiblingStart, RetornelLoadsTheSlotAndShowsTheLoadedLanguage) {

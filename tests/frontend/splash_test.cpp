@@ -45,13 +45,13 @@ TEST_F(Splash, SetsScaleModeEpisodeAndSpacingAt100Ms) {
     advanceMs(90);
     EXPECT_EQ(platform().scaleModes.size(), startUp);
     EXPECT_TRUE(attr("quenmar").isNull());
-    EXPECT_EQ(engine().letterSpacing(632), 0);
+    EXPECT_EQ(engine().fonts().letterSpacing(632), 0);
     advanceMs(10);
     ASSERT_EQ(platform().scaleModes.size(), startUp + 1);
     EXPECT_EQ(platform().scaleModes.back(), plat::ScaleMode::ShowAllTop);
     EXPECT_EQ(attr("quenmar").text(), "tollard");
-    EXPECT_EQ(engine().letterSpacing(632), -2);
-    EXPECT_EQ(engine().letterSpacing(629), 0) << "only the label font";
+    EXPECT_EQ(engine().fonts().letterSpacing(632), -2);
+    EXPECT_EQ(engine().fonts().letterSpacing(629), 0) << "only the label font";
 }
 
 TEST_F(Splash, LogoFadesInWithItsJingleCentredOnTheScene) {
@@ -77,17 +77,17 @@ TEST_F(Splash, LogoFadesInWithItsJingleCentredOnTheScene) {
 
 TEST_F(Splash, LeadsToTheMenuAfterFourSecondsWithHalfSecondFades) {
     advanceMs(3980);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     advanceMs(4000 - nowMs());
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 10);
-    EXPECT_EQ(engine().switchState().outSec, 0.5);
-    EXPECT_EQ(engine().switchState().inSec, 0.5);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 10);
+    EXPECT_EQ(engine().switcher().state().outSec, 0.5);
+    EXPECT_EQ(engine().switcher().state().inSec, 0.5);
     advanceMs(4480 - nowMs());
     EXPECT_EQ(sceneId(), 48) << "the splash runs through its fade-out";
     advanceMs(4500 - nowMs());
     EXPECT_EQ(sceneId(), 10);
-    EXPECT_EQ(engine().letterSpacing(632), -2) << "the spacing holds for the run";
+    EXPECT_EQ(engine().fonts().letterSpacing(632), -2) << "the spacing holds for the run";
 }
 
 TEST_F(Splash, LogoInAnotherSceneShowsAtOnceWithoutJingle) {

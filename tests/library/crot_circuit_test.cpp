@@ -324,7 +324,7 @@ TEST_F(CircuitLamps, ThreeLitWithinHalfASecondLockTheBoardAndEndThePuzzle) {
     EXPECT_EQ(count(637), 3);
     EXPECT_EQ(look(0), "1");
     EXPECT_TRUE(reachesScene(58, 1500));
-    EXPECT_EQ(engine().switchState().outColor, (plat::Color{0, 0, 0, 255}));
+    EXPECT_EQ(engine().switcher().state().outColor, (plat::Color{0, 0, 0, 255}));
 }
 
 TEST_F(CircuitLamps, AfterTheLockLitLampsStayLitAndPiecesTakeNoPresses) {

@@ -68,7 +68,8 @@ class DiscsSwapsFixture : public EngineFixture {
         addActorType(res, kSlidingPiece, "slidingPiece", numbered("", 0, 20), 32, 32);
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
-        ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        ASSERT_TRUE(engine().tracer().dataErrors().empty())
+            << engine().tracer().dataErrors().front();
         engine().resourceMap().putText("609.fnt", interaction_kit::testFont());
         library::registerDiscsAndSwaps(engine().scripts());
         auto log = bar;

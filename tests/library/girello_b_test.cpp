@@ -137,7 +137,7 @@ TEST_F(Discs, QuarterTurnCarriesTheRimTilesAndSolves) {
     runUntil(solved + 500);
     // Scene 75 is the sibling episode's: the request is logged and ignored.
     EXPECT_TRUE(traced("switch: scene 75 is not in the scene table"));
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
 }
 
 TEST_F(Discs, PressesDuringATurnOnlyClick) {

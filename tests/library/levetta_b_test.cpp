@@ -156,7 +156,8 @@ TEST_F(LevettaBDrag, OnlyTheSolvingNotchesSolve) {
         const auto sounds = soundsPlayed();
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 467), c.solves ? 1 : 0);
         advanceMs(520);
-        EXPECT_EQ(engine().switching() && engine().switchState().targetId == 57, c.solves);
+        EXPECT_EQ(engine().switcher().switching() && engine().switcher().state().targetId == 57,
+                  c.solves);
         engine().game("objMap").map()->clear();
     }
 }
@@ -170,11 +171,11 @@ TEST_F(LevettaBDrag, TheSolutionActsOnceAndLocksEveryLever) {
     const auto sounds = soundsPlayed();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 467), 1);  // five levers, one solution
     advanceMs(480);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     advanceMs(20);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 57);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.4);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 57);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.4);
 
     // Locked: no grab, no snap; a lever moved by other means still clicks.
     eng::Actor* l = numbered(3);

@@ -84,7 +84,8 @@ class MachinesFixture : public EngineFixture {
         addActorType(res, kBody, "body", {"Animation 0"}, 20, 20, floating);
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
-        ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        ASSERT_TRUE(engine().tracer().dataErrors().empty())
+            << engine().tracer().dataErrors().front();
         registerScripts();
     }
 

@@ -212,10 +212,10 @@ TEST_F(TastiLettoBKeypad, TheSolvedKeypadStaysRedAndLeavesForSceneTwentyOne) {
         EXPECT_FALSE(scriptAttr(k, "tastiLettoB", "abi").boolean());
     }
     advanceMs(480);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     advanceMs(40);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 21);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 21);
     advanceMs(300);
     EXPECT_EQ(key('1')->tint(), (plat::Color{255, 0, 0, 204}));
 }

@@ -108,12 +108,12 @@ TEST_F(SeqBOrder, TileSixteenSolvesUsesUpTheSheetAndSwitchesHalfASecondLater) {
     EXPECT_EQ(scriptAttr(tile(16), "seqB", "TOremove").text(), "fogliopath");
 
     advanceMs(480);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     advanceMs(20);
-    ASSERT_TRUE(engine().switching());
-    EXPECT_EQ(engine().switchState().targetId, 21);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.4);
-    EXPECT_DOUBLE_EQ(engine().switchState().inSec, 0.4);
+    ASSERT_TRUE(engine().switcher().switching());
+    EXPECT_EQ(engine().switcher().state().targetId, 21);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.4);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().inSec, 0.4);
 }
 
 TEST_F(SeqBOrder, WithoutTileSixteenTheOrderNeverCompletes) {
@@ -123,14 +123,14 @@ TEST_F(SeqBOrder, WithoutTileSixteenTheOrderNeverCompletes) {
     EXPECT_EQ(openTiles(), 15);
     EXPECT_TRUE(objMap("comodino").isNull());
     EXPECT_TRUE(bar->events.empty());
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
 }
 
 TEST_F(SeqBOrder, ASwitchToASceneTheTableLacksIsOnlyLogged) {
     enterTiles();
     for (int k = 1; k <= 16; ++k) pressTile(k);
     advanceMs(600);
-    EXPECT_FALSE(engine().switching());
+    EXPECT_FALSE(engine().switcher().switching());
     EXPECT_TRUE(traced("scene 21 is not in the scene table"));
     EXPECT_TRUE(eng::looseEq(objMap("comodino"), 4));
 }

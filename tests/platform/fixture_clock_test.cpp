@@ -37,13 +37,13 @@ TEST_F(FixtureClock, PointerHelpersAreDeliveredInTheFrameTheyRun) {
     addScene(1, "empty");
     goTo(1);
     press(120, 45);
-    EXPECT_TRUE(engine().pointerPressedThisFrame());
-    EXPECT_TRUE(engine().pointerHeld());
-    EXPECT_EQ(engine().pointerX(), 120);
-    EXPECT_EQ(engine().pointerY(), 45);
+    EXPECT_TRUE(engine().input().pressedThisFrame());
+    EXPECT_TRUE(engine().input().pointerHeld());
+    EXPECT_EQ(engine().input().pointerX(), 120);
+    EXPECT_EQ(engine().input().pointerY(), 45);
     release(130, 50);
-    EXPECT_TRUE(engine().pointerReleasedThisFrame());
-    EXPECT_FALSE(engine().pointerHeld());
+    EXPECT_TRUE(engine().input().releasedThisFrame());
+    EXPECT_FALSE(engine().input().pointerHeld());
     EXPECT_EQ(frameIndex(), 1);
 }
 

@@ -24,7 +24,7 @@ const char* const kText = "Swingmere";
 class ShowcaseB : public eng::Script {
   public:
     void init() override {
-        scene().attachPicture(engine().loadPicture("lui.png"), 0, kPictureX, kPictureY);
+        scene().drawing().attachPicture(engine().loadPicture("lui.png"), 0, kPictureX, kPictureY);
         onDraw([](eng::Graphics& g) {
             g.setColor(kBox);
             g.fillRoundRect(400, 60, 200, 120, 25, 25);
@@ -53,7 +53,8 @@ class Screenshot : public GameFixture {
 TEST_F(Screenshot, ShowsThePictureTheRoundedBoxAndTheText) {
     engine().scripts().behaviour<ShowcaseB>("showcaseB");
     engine().addScene(900, "showcase");
-    engine().setSceneData(900, R"({"background": "#102030", "layers": [{"id": 0, "name": "front"}],
+    engine().switcher().setSceneData(
+        900, R"({"background": "#102030", "layers": [{"id": 0, "name": "front"}],
                                    "behaviours": [{"name": "showcaseB"}]})");
     goTo(900);
     advanceFrames(1);

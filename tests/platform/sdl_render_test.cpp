@@ -300,7 +300,7 @@ TEST(SdlRender, AnUploadedPictureKeepsNoCopyAndItsTextureGoesWithIt) {
     std::ifstream in(dir.path() + "/red.png", std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    plat::TestPlatform decoder(dir.path(), dir.path());
+    plat::RecordingPlatform decoder(dir.path(), dir.path());
     decoder.shareDecodedImages = false;
     {
         plat::sdl::SdlRenderer renderer(r);

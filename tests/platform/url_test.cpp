@@ -34,7 +34,7 @@ TEST(SafeWebAddress, OnlyAbsoluteHttpAndHttpsWithAHost) {
 
 TEST(SafeWebAddress, RecordingPlatformOpensOnlySafeAddresses) {
     testing_support::TempDir dir;
-    plat::TestPlatform p(".", dir.path());
+    plat::RecordingPlatform p(".", dir.path());
     EXPECT_TRUE(p.openUrl("https://example.com/a"));
     EXPECT_FALSE(p.openUrl("javascript:alert(1)"));
     ASSERT_EQ(p.urls.size(), 2u);

@@ -67,7 +67,7 @@ class PuzzleFixture : public testing_support::NewGameFixture {
         data["name"] = name;
         edit(data);
         engine().addScene(id, name);
-        engine().setSceneData(id, data.dump());
+        engine().switcher().setSceneData(id, data.dump());
     }
 };
 

@@ -246,7 +246,8 @@ class PlatesSiblingDials : public EngineFixture {
         }
         setAssetText("assets/data/resources.json", res.dump());
         loadResources();
-        ASSERT_TRUE(engine().dataErrors().empty()) << engine().dataErrors().front();
+        ASSERT_TRUE(engine().tracer().dataErrors().empty())
+            << engine().tracer().dataErrors().front();
         engine().scripts().behaviour<puzzles::RotanteB>("rotanteB");
 
         Json actors = Json::array();

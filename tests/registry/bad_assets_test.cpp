@@ -60,7 +60,7 @@ TEST_F(BadAssets, EachBrokenFileIsLoggedWithItsCauseAndTheGameRuns) {
     };
     for (const char* l : lines) EXPECT_TRUE(traced(l)) << l;
 
-    EXPECT_EQ(engine->font(632), nullptr);
+    EXPECT_EQ(engine->fonts().font(632), nullptr);
     EXPECT_TRUE(traced("font 632: 632.fnt is missing or empty"));
     EXPECT_FALSE(traced("no common line"));
     for (int i = 0; i < 400; ++i) {

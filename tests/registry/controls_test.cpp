@@ -30,7 +30,7 @@ TEST_F(Controls, BindsEightControlsInOrderEachToOneKey) {
         EXPECT_EQ(controls[i].name, expected[i].name) << i;
         EXPECT_EQ(controls[i].codes, std::vector<int>{expected[i].code}) << controls[i].name;
     }
-    EXPECT_TRUE(engine().keyboardEnabled);
+    EXPECT_TRUE(engine().input().keyboardEnabled);
 }
 
 // Everything a key could change that a player or a later scene would notice.
@@ -66,7 +66,7 @@ Outcome play(int sceneId, bool pressKeys) {
     testing_support::FixturePlatform platform(SWINGMERE_ASSET_ROOT, data.path());
     auto engine = registry::startGame(platform);
     engine->seed(7);
-    engine->enterScene(sceneId);
+    engine->switcher().enterScene(sceneId);
     const int codes[] = {27, 37, 38, 39, 40, 88, 90, 13};
     for (int f = 0; f < 130; ++f) {
         if (pressKeys && f >= 3 && f < 3 + 16) {
@@ -79,8 +79,8 @@ Outcome play(int sceneId, bool pressKeys) {
         platform.present(engine->displayList());
     }
     Outcome o;
-    o.scene = engine->scene() ? engine->scene()->id() : -1;
-    o.switching = engine->switching();
+    o.scene = engine->switcher().scene() ? engine->switcher().scene()->id() : -1;
+    o.switching = engine->switcher().switching();
     for (const auto& [name, value] : engine->attributes().all())
         o.attributes += name + "=" + eng::valueToJson(value) + ";";
     o.display = describe(engine->displayList());

@@ -33,7 +33,7 @@ class LoadingScreenShown : public ::testing::Test {
         engine.frame();
     }
     testing_support::TempDir assets, data;
-    plat::TestPlatform platform{assets.path(), data.path()};
+    plat::RecordingPlatform platform{assets.path(), data.path()};
     eng::Engine engine{platform};
 };
 
@@ -102,8 +102,8 @@ TEST_F(LoadingScreenShown, APressOpensTheMakersPageOnlyWhileItShows) {
 
     // Once a scene runs, the loading screen is gone and so is its link.
     engine.addScene(48, "splash");
-    engine.setSceneData(48, "{}");
-    ASSERT_TRUE(engine.enterScene(48));
+    engine.switcher().setSceneData(48, "{}");
+    ASSERT_TRUE(engine.switcher().enterScene(48));
     platform.queue({plat::InputKind::PointerDown, 400, 300, 0});
     platform.queue({plat::InputKind::PointerUp, 400, 300, 0});
     frame();
@@ -112,16 +112,16 @@ TEST_F(LoadingScreenShown, APressOpensTheMakersPageOnlyWhileItShows) {
 
 // A clock that moves on by a fixed step each time it is read, as a real one does while the
 // files load; each present notes the time it was made at.
-class TickingPlatform : public plat::TestPlatform {
+class TickingPlatform : public plat::RecordingPlatform {
   public:
     TickingPlatform(const std::string& root, const std::string& data, std::int64_t step)
-        : TestPlatform(root, data), step_(step) {}
+        : RecordingPlatform(root, data), step_(step) {}
     std::int64_t nowMicros() override {
         now_ += step_;
         return now_;
     }
     void present(const plat::DisplayList& list) override {
-        TestPlatform::present(list);
+        RecordingPlatform::present(list);
         shownAt.push_back(now_);
     }
     std::vector<std::int64_t> shownAt;
@@ -173,13 +173,13 @@ TEST(LoadingScreen, TheStartUpShowsTheBarAtMostEvery50MsAndItsLastValueAndAnswer
         ASSERT_EQ(platform.urls.size(), 1u);
         EXPECT_EQ(platform.urls[0].url, "https://example.com/maker");
         EXPECT_TRUE(platform.urls[0].opened);
-        EXPECT_EQ(engine->scene()->id(), 48);
+        EXPECT_EQ(engine->switcher().scene()->id(), 48);
     }
 }
 
 TEST(LoadingScreen, TheStartUpHandsItToTheEngine) {
     testing_support::TempDir assets, data;
-    plat::TestPlatform platform(assets.path(), data.path());
+    plat::RecordingPlatform platform(assets.path(), data.path());
     auto engine = registry::startGame(platform);
     ASSERT_TRUE(engine->loadingScreen);
     plat::DisplayList list;

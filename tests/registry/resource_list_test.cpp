@@ -23,9 +23,9 @@ namespace {
 using registry::ResourceKind;
 
 // Notes every fetch with the number of progress reports made before it.
-class FetchRecorder : public plat::TestPlatform {
+class FetchRecorder : public plat::RecordingPlatform {
   public:
-    using plat::TestPlatform::TestPlatform;
+    using plat::RecordingPlatform::RecordingPlatform;
     struct Fetch {
         std::string path;
         size_t reportsBefore;
@@ -33,11 +33,11 @@ class FetchRecorder : public plat::TestPlatform {
     };
     std::shared_ptr<const std::string> readImageFile(const std::string& path) override {
         fetches.push_back({path, engine ? engine->progressReports().size() : 0, false});
-        return TestPlatform::readImageFile(path);
+        return RecordingPlatform::readImageFile(path);
     }
     std::optional<std::string> readText(const std::string& path) override {
         fetches.push_back({path, engine ? engine->progressReports().size() : 0, true});
-        return TestPlatform::readText(path);
+        return RecordingPlatform::readText(path);
     }
     eng::Engine* engine = nullptr;
     std::vector<Fetch> fetches;

@@ -17,7 +17,7 @@ using testing_support::kSceneTable;
 
 TEST(SceneTable, FillsTheRowsInOrderReporting90To99) {
     testing_support::TempDir assets, data;
-    plat::TestPlatform platform(assets.path(), data.path());
+    plat::RecordingPlatform platform(assets.path(), data.path());
     eng::Engine engine(platform);
     registry::MyAssets registryObject(engine);
     registryObject.loadScenes();
@@ -48,7 +48,7 @@ TEST_F(SceneTableInGame, ComparesNamesExactlyAndHoldsNoSiblingIds) {
     for (int id : {21, 50, 51, 57, 58, 59, 61, 67, 69, 70, 74, 75, 76, 77, 81, 0, 101})
         EXPECT_FALSE(engine().sceneName(id).has_value()) << id;
     // A switch to an absent id is refused and the splash stays.
-    EXPECT_FALSE(engine().switchScene(21, 0.2, 0.2));
+    EXPECT_FALSE(engine().switcher().switchScene(21, 0.2, 0.2));
     advanceFrames(2);
     EXPECT_EQ(sceneId(), 48);
 }
@@ -57,7 +57,7 @@ TEST_F(SceneTableInGame, ComparesNamesExactlyAndHoldsNoSiblingIds) {
 // order, every row once.
 TEST(SceneTable, TheRoomsInCodeAreTheRegistrysRows) {
     testing_support::TempDir assets, data;
-    plat::TestPlatform platform(assets.path(), data.path());
+    plat::RecordingPlatform platform(assets.path(), data.path());
     eng::Engine engine(platform);
     registry::MyAssets(engine).loadScenes();
     std::vector<std::pair<int, std::string>> rooms;

@@ -71,7 +71,7 @@ TEST(Settings, TheEnvironmentWinsWhenSetEvenEmpty) {
 
 TEST(Settings, LoadsTheFileFromTheDataFolderThenTheEnvironment) {
     testing_support::TempDir assets, data;
-    plat::TestPlatform platform(assets.path(), data.path());
+    plat::RecordingPlatform platform(assets.path(), data.path());
     ::unsetenv("SWINGMERE_PORTAL_ID");
     ::unsetenv("SWINGMERE_PORTAL_KEY");
     ::unsetenv("SWINGMERE_MAKER_URL");

@@ -76,8 +76,8 @@ TEST_F(StartUp, AHeadlessRunTracesTheStartUpThenEntersTheSplash) {
 
     ASSERT_FALSE(platform.scaleModes.empty());
     EXPECT_EQ(platform.scaleModes.front(), plat::ScaleMode::NoScaleTopLeft);
-    EXPECT_TRUE(engine->keyboardEnabled);
-    EXPECT_FALSE(engine->releaseMode);
+    EXPECT_TRUE(engine->input().keyboardEnabled);
+    EXPECT_FALSE(engine->tracer().releaseMode);
 }
 
 TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgress) {
@@ -138,7 +138,7 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
 
     // Play on into a room long enough for its autosave, and save once more for good measure.
     advanceFrames(30);
-    ASSERT_TRUE(engine->enterScene(102));
+    ASSERT_TRUE(engine->switcher().enterScene(102));
     advanceFrames(30);
     engine->attributes().saveNow(platform, [&](const std::string& l) { engine->trace(l); });
     ASSERT_TRUE(platform.readData(eng::GameAttributes::kSlotFile).has_value());
@@ -164,8 +164,8 @@ class TracingStart : public eng::Script {
 TEST_F(StartUp, TheLogShowsWhereEachTraceLineWasIssued) {
     start();
     engine->scripts().behaviour<TracingStart>("tracingStart");
-    engine->setSceneData(66, R"({"behaviours": [{"name": "tracingStart"}]})");
-    ASSERT_TRUE(engine->enterScene(66));
+    engine->switcher().setSceneData(66, R"({"behaviours": [{"name": "tracingStart"}]})");
+    ASSERT_TRUE(engine->switcher().enterScene(66));
 
     // What the game recorded is the line alone.
     EXPECT_EQ(platform.traces.back(), "the clock strikes");
@@ -203,8 +203,9 @@ class FailingStart : public eng::Script {
 TEST_F(StartUp, AnUncaughtErrorIsTracedWithWhereItCameFromAndPlayGoesOn) {
     start();
     engine->scripts().behaviour<FailingStart>("failingStart");
-    engine->setSceneData(66, R"({"behaviours": [{"name": "failingStart", "values": {}}]})");
-    ASSERT_TRUE(engine->enterScene(66));
+    engine->switcher().setSceneData(66,
+                                    R"({"behaviours": [{"name": "failingStart", "values": {}}]})");
+    ASSERT_TRUE(engine->switcher().enterScene(66));
     int at = traceIndex("the dials are jammed");
     ASSERT_GE(at, 0) << allTraces();
     EXPECT_NE(platform.traces[at].find("failingStart"), std::string::npos) << platform.traces[at];
@@ -212,7 +213,7 @@ TEST_F(StartUp, AnUncaughtErrorIsTracedWithWhereItCameFromAndPlayGoesOn) {
 
     advanceFrames(10);
     EXPECT_TRUE(engine->game("failingStartTaskRan").boolean());
-    EXPECT_EQ(engine->scene()->id(), 66);
+    EXPECT_EQ(engine->switcher().scene()->id(), 66);
 }
 
 }  // namespace

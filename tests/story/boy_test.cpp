@@ -63,7 +63,7 @@ TEST_F(Boy, FirstPressInvitesTheSecondStartsTicTacToe700MsLater) {
     EXPECT_EQ(switchTarget(), 0);
     runUntil(t + 700);
     EXPECT_EQ(switchTarget(), 97);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.4);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.4);
     EXPECT_EQ(key("tollard").number(), 7) << "the game writes the result";
 }
 
@@ -454,7 +454,7 @@ TEST_F(BoyInMusicRoom, ATapHidesTheRequestAndTheDeckStartsTheCardGame) {
     EXPECT_EQ(switchTarget(), 0);
     runUntil(t + 500);
     EXPECT_EQ(switchTarget(), 100);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.4);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.4);
 }
 
 TEST_F(BoyInMusicRoom, ATapBeforeTheRequestSetsZeroAndTheRequestStays) {

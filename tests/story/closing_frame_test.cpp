@@ -71,9 +71,9 @@ TEST_F(ClosingFrame, ATapReturnsToTheMenuAtOnceAlsoBeforeTheRowsAreRead) {
     advanceFrames(2);
     pressStage();
     ASSERT_EQ(switchTarget(), 10);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.2);
-    EXPECT_DOUBLE_EQ(engine().switchState().inSec, 0.2);
-    EXPECT_EQ(engine().switchState().outColor, (plat::Color{0, 0, 0, 255}));
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.2);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().inSec, 0.2);
+    EXPECT_EQ(engine().switcher().state().outColor, (plat::Color{0, 0, 0, 255}));
     EXPECT_TRUE(runUntilScene(10, 500));
 }
 

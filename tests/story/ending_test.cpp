@@ -172,7 +172,7 @@ TEST_F(Ending, ThreeShotsThrowTheFatherDownAndADarkRedFadeLeadsToFin) {
     EXPECT_EQ(switchTarget(), 0);
     advanceFrames(1);
     ASSERT_EQ(switchTarget(), 109);
-    const eng::SceneSwitch& sw = engine().switchState();
+    const eng::SwitchUnderWay& sw = engine().switcher().state();
     EXPECT_DOUBLE_EQ(sw.outSec, 0.4);
     EXPECT_DOUBLE_EQ(sw.inSec, 0.4);
     EXPECT_EQ(sw.outColor, (plat::Color{0x99, 0, 0, 255}));
@@ -338,8 +338,8 @@ TEST_F(Ending, TheMirrorGrowsOutOfTheDarkAndTheClosingFrameFollows) {
     EXPECT_NEAR(mirror->scaleX(), 1 + 7 * 0.7, 0.02);
     EXPECT_EQ(mirror->scaleX(), mirror->scaleY());
     ASSERT_EQ(switchTarget(), 66);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.6);
-    EXPECT_EQ(engine().switchState().outColor, (plat::Color{0, 0, 0, 255}));
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.6);
+    EXPECT_EQ(engine().switcher().state().outColor, (plat::Color{0, 0, 0, 255}));
     EXPECT_TRUE(runUntilScene(66, 1000));
 }
 

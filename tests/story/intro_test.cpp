@@ -66,8 +66,8 @@ TEST_F(Intro, FounderHidesTheRowOnTheSecondTapAndLeaves200MsLater) {
     advanceMs(100);
     EXPECT_EQ(selez(), "z") << "100 ms after the stop";
     EXPECT_EQ(switchTarget(), 107);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.5);
-    EXPECT_DOUBLE_EQ(engine().switchState().inSec, 0.5);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.5);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().inSec, 0.5);
     ASSERT_TRUE(runUntilScene(107, 1000));
     EXPECT_EQ(selez(), "z") << "107 starts with nothing selected";
 }
@@ -134,8 +134,8 @@ TEST_F(Intro, EachRoomCopyTellsItsRowAt500MsAndLeavesOnTheFirstTapAfterIt) {
         // It leaves although the row has only begun to fade in; the row is not hidden.
         pressStage();
         EXPECT_EQ(switchTarget(), c.next);
-        EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.7);
-        EXPECT_DOUBLE_EQ(engine().switchState().inSec, 0.7);
+        EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.7);
+        EXPECT_DOUBLE_EQ(engine().switcher().state().inSec, 0.7);
         EXPECT_TRUE(boxShown());
         tapStage();
         EXPECT_EQ(narrator()->getAttribute(kNarrator, "riga").number(), double(c.row + 2))

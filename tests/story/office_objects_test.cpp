@@ -87,9 +87,9 @@ TEST_F(OfficeObjects, DeskLeadsToTheLockOnlyFromItsTopRightAreaWithNothingSelect
         press(desk->x() + c.dx, desk->y() + c.dy);
         EXPECT_EQ(switchTarget(), c.leads ? kDialLock : 0);
         if (c.leads) {  // black fades of transiction seconds each way
-            EXPECT_EQ(engine().switchState().outSec, 0.4);
-            EXPECT_EQ(engine().switchState().inSec, 0.4);
-            EXPECT_EQ(engine().switchState().outColor, (plat::Color{0, 0, 0, 255}));
+            EXPECT_EQ(engine().switcher().state().outSec, 0.4);
+            EXPECT_EQ(engine().switcher().state().inSec, 0.4);
+            EXPECT_EQ(engine().switcher().state().outColor, (plat::Color{0, 0, 0, 255}));
         }
     }
 }

@@ -71,7 +71,9 @@ class PlotFixture : public GameFixture {
     }
 
     // The scene a switch under way leads to, 0 when none is.
-    int switchTarget() { return engine().switching() ? engine().switchState().targetId : 0; }
+    int switchTarget() {
+        return engine().switcher().switching() ? engine().switcher().state().targetId : 0;
+    }
     // A tap on an empty spot of the stage (a press anywhere, then its release).
     void tapStage() { click(420, 40); }
     // Only the press of such a tap: one frame, so that what the press did is read in its frame.

@@ -102,7 +102,9 @@ class RoomFixture : public testing_support::NewGameFixture {
     }
 
     // The scene a press asked to switch to (0 when none is under way).
-    int switchTarget() { return engine().switching() ? engine().switchState().targetId : 0; }
+    int switchTarget() {
+        return engine().switcher().switching() ? engine().switcher().state().targetId : 0;
+    }
 
     // Replaces a behaviour of the registry by a recording stand-in for the rooms built after.
     void standIn(const std::string& name, StandInLog& log, std::vector<std::string> events = {},

@@ -41,17 +41,17 @@ TEST_F(TitleCard, OnlyATapAtFullOpacityLeadsOnWithFixedFades) {
     enter("introCornice", {}, {}, {{"transiction", eng::Value(1.5)}});
     advanceMs(300);
     tapStage();
-    EXPECT_FALSE(engine().switching()) << "a tap while hidden";
+    EXPECT_FALSE(engine().switcher().switching()) << "a tap while hidden";
     advanceMs(800);
     ASSERT_GT(op(), 0);
     ASSERT_LT(op(), 100);
     tapStage();
-    EXPECT_FALSE(engine().switching()) << "a tap during the fade";
+    EXPECT_FALSE(engine().switcher().switching()) << "a tap during the fade";
     while (op() < 100) advanceFrames(1);
-    EXPECT_FALSE(engine().switching()) << "a tap is not remembered";
+    EXPECT_FALSE(engine().switcher().switching()) << "a tap is not remembered";
     press(10, 470);
-    ASSERT_TRUE(engine().switching());
-    const eng::SceneSwitch& sw = engine().switchState();
+    ASSERT_TRUE(engine().switcher().switching());
+    const eng::SwitchUnderWay& sw = engine().switcher().state();
     EXPECT_EQ(sw.targetId, 105);
     EXPECT_DOUBLE_EQ(sw.outSec, 0.4);
     EXPECT_DOUBLE_EQ(sw.inSec, 0.4);
@@ -104,7 +104,7 @@ TEST_F(TitleCard, KoreanStillFadesAndLeads) {
     advanceFrames(99);
     ASSERT_EQ(op(), 100);
     tapStage();
-    EXPECT_EQ(engine().switchState().targetId, 105);
+    EXPECT_EQ(engine().switcher().state().targetId, 105);
 }
 
 // The card placed in the closing frame, and the sibling episodes' rows, on fixture scenes.
@@ -132,7 +132,8 @@ class TitleCardBranches : public EngineFixture {
         EXPECT_EQ(a->getAttribute("ActorEvents_610", "op").number(), 100);
         const std::string shown = a->getAttribute("ActorEvents_610", "testo").text();
         press(5, 5);
-        const int target = engine().switching() ? engine().switchState().targetId : 0;
+        const int target =
+            engine().switcher().switching() ? engine().switcher().state().targetId : 0;
         advanceMs(1000);
         return {shown, target};
     }

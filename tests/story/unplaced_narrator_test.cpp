@@ -42,7 +42,9 @@ class UnplacedNarrator : public EngineFixture {
                    ? scene()->getAttribute("QVedit", "TEXT").text()
                    : std::string();
     }
-    int switchTarget() { return engine().switching() ? engine().switchState().targetId : 0; }
+    int switchTarget() {
+        return engine().switcher().switching() ? engine().switcher().state().targetId : 0;
+    }
     void tap() { click(5, 5); }
     void untilSceneMs(double ms) {
         while (scene()->elapsedMs() < ms) advanceFrames(1);
@@ -116,7 +118,7 @@ TEST_F(UnplacedNarrator, FineLeadsToTheClosingFrameOnlyOnceItsWalkIsOver) {
     EXPECT_EQ(shown(), "");
     tap();
     EXPECT_EQ(switchTarget(), 66);
-    EXPECT_DOUBLE_EQ(engine().switchState().outSec, 0.3);
+    EXPECT_DOUBLE_EQ(engine().switcher().state().outSec, 0.3);
 }
 
 TEST_F(UnplacedNarrator, IntroCasaTellsTwoRowsOnTapsLockedFor3SecondsEach) {

@@ -19,17 +19,17 @@ std::optional<std::string> FixturePlatform::readText(const std::string& assetPat
         textsRead.push_back(assetPath);
         return it->second;
     }
-    return plat::TestPlatform::readText(assetPath);
+    return plat::RecordingPlatform::readText(assetPath);
 }
 
 std::shared_ptr<const std::string> FixturePlatform::readImageFile(const std::string& assetPath) {
     auto it = overlay.find(assetPath);
     if (it != overlay.end()) return std::make_shared<const std::string>(it->second);
-    return plat::TestPlatform::readImageFile(assetPath);
+    return plat::RecordingPlatform::readImageFile(assetPath);
 }
 
 bool FixturePlatform::assetExists(const std::string& assetPath) {
-    return overlay.count(assetPath) != 0 || plat::TestPlatform::assetExists(assetPath);
+    return overlay.count(assetPath) != 0 || plat::RecordingPlatform::assetExists(assetPath);
 }
 
 TempDir::TempDir() {
@@ -86,7 +86,8 @@ void FixtureBase::advanceMs(double ms) {
 
 void FixtureBase::goTo(int id, const std::map<std::string, eng::Value>& seeded) {
     for (const auto& [name, value] : seeded) engine_->attributes().set(name, value);
-    ASSERT_TRUE(engine_->enterScene(id)) << "scene " << id << " is not in the scene table";
+    ASSERT_TRUE(engine_->switcher().enterScene(id))
+        << "scene " << id << " is not in the scene table";
 }
 
 void FixtureBase::goTo(const std::string& name, const std::map<std::string, eng::Value>& seeded) {
@@ -96,11 +97,11 @@ void FixtureBase::goTo(const std::string& name, const std::map<std::string, eng:
 }
 
 int FixtureBase::sceneId() const {
-    return engine_->scene() ? engine_->scene()->id() : -1;
+    return engine_->switcher().scene() ? engine_->switcher().scene()->id() : -1;
 }
 
 std::string FixtureBase::sceneName() const {
-    return engine_->scene() ? engine_->scene()->name() : "";
+    return engine_->switcher().scene() ? engine_->switcher().scene()->name() : "";
 }
 
 void FixtureBase::press(double x, double y) {
@@ -222,7 +223,7 @@ void FixtureBase::setObjMap(const std::string& key, eng::Value v) {
 }
 
 std::optional<Requested> FixtureBase::requested() const {
-    const eng::SceneSwitch& s = engine_->switchState();
+    const eng::SwitchUnderWay& s = engine_->switcher().state();
     if (!s.active) return std::nullopt;
     return Requested{s.targetId, s.outSec, s.inSec};
 }
@@ -238,13 +239,15 @@ std::vector<eng::Actor*> livePointers(const std::vector<eng::ActorRef>& refs) {
 }  // namespace
 
 std::vector<eng::Actor*> FixtureBase::actors(const std::string& typeName) const {
-    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeName))
-                            : std::vector<eng::Actor*>{};
+    return engine_->switcher().scene()
+               ? livePointers(engine_->switcher().scene()->actorsOfType(typeName))
+               : std::vector<eng::Actor*>{};
 }
 
 std::vector<eng::Actor*> FixtureBase::actors(int typeId) const {
-    return engine_->scene() ? livePointers(engine_->scene()->actorsOfType(typeId))
-                            : std::vector<eng::Actor*>{};
+    return engine_->switcher().scene()
+               ? livePointers(engine_->switcher().scene()->actorsOfType(typeId))
+               : std::vector<eng::Actor*>{};
 }
 
 eng::Actor* FixtureBase::actor(const std::string& typeName, int n) const {
@@ -304,7 +307,7 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::addScene(int id, const std::string& name, const std::string& json) {
     engine_->addScene(id, name);
-    engine_->setSceneData(id, json);
+    engine_->switcher().setSceneData(id, json);
 }
 
 void EngineFixture::setAssetText(const std::string& assetPath, const std::string& text) {

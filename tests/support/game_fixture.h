@@ -22,9 +22,9 @@
 namespace testing_support {
 
 // The recording platform with asset texts a test can lay over the real files.
-class FixturePlatform : public plat::TestPlatform {
+class FixturePlatform : public plat::RecordingPlatform {
   public:
-    using plat::TestPlatform::TestPlatform;
+    using plat::RecordingPlatform::RecordingPlatform;
     std::optional<std::string> readText(const std::string& assetPath) override;
     std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
@@ -77,7 +77,7 @@ class FixtureBase : public ::testing::Test {
     void goTo(const std::string& sceneName, const std::map<std::string, eng::Value>& seeded = {});
     int sceneId() const;
     std::string sceneName() const;
-    eng::Scene* scene() const { return engine_->scene(); }
+    eng::Scene* scene() const { return engine_->switcher().scene(); }
 
     // --- Input (each runs one frame)
     void press(double x, double y);

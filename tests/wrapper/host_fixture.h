@@ -56,11 +56,11 @@ class HostFixture : public ::testing::Test {
     wrapper::AdClient& ads() { return *ads_; }
     wrapper::PushClient& push() { return *push_; }
     wrapper::ConnectivityMonitor& monitor() { return *monitor_; }
-    plat::TestPlatform& platform() { return platform_; }
+    plat::RecordingPlatform& platform() { return platform_; }
     const std::string& dataDir() const { return dataDir_.path(); }
 
     testing_support::TempDir dataDir_;
-    plat::TestPlatform platform_;
+    plat::RecordingPlatform platform_;
     wrapper::HostSettings settings_;
     std::unique_ptr<wrapper::AdClient> ads_;
     std::unique_ptr<wrapper::PushClient> push_;

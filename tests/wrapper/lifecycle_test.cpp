@@ -70,7 +70,7 @@ TEST_F(LifecycleTest, DeactivationStopsEverySoundAndActivationRestartsNone) {
 
 TEST(GameStage, AGoneCopysVolumeAndSoundsDoNotCarryOverToTheNext) {
     testing_support::TempDir dir;
-    plat::TestPlatform runtime(SWINGMERE_ASSET_ROOT, dir.path());
+    plat::RecordingPlatform runtime(SWINGMERE_ASSET_ROOT, dir.path());
     wrapper::GameStage stage(runtime);
     stage.playSound("assets/music/x.mp3", true);
     stage.setVolume(0);

@@ -1,4 +1,4 @@
-#include "engine/json_input.h"
+#include "engine/json_fields.h"
 
 #include <cmath>
 #include <cstdint>
