@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/text_assets.h"
+#include "platform/utf8.h"
 
 namespace eng {
 
@@ -74,7 +75,7 @@ int BitmapFont::kerning(char32_t a, char32_t b) const {
 }
 
 std::vector<char32_t> glyphCodePoints(const std::string& text) {
-    return decodeUtf8(fromCodePointForm(text));
+    return plat::decodeUtf8(fromCodePointForm(text));
 }
 
 int BitmapFont::measure(const std::string& text) const {

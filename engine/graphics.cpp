@@ -84,43 +84,45 @@ void Graphics::drawString(const std::string& text, double x, double y) {
     list_.items.push_back({drawer_, std::move(item)});
 }
 
-void Graphics::drawActorImage(const Actor& a, double x, double y) {
+std::optional<plat::ImageItem> actorFrame(const Actor& a, double x, double y) {
     const Animation* an = a.currentAnimation();
-    if (!an) return;
+    if (!an) return std::nullopt;
     plat::ImageItem img;
     img.image = a.picture();
-    if (!img.image) return;
+    if (!img.image) return std::nullopt;
     img.srcX = a.currentFrame() * an->width;
     img.srcW = an->width;
     img.srcH = an->height;
-    img.x = originX_ + x;
-    img.y = originY_ + y;
+    img.x = x;
+    img.y = y;
     img.w = an->width;
     img.h = an->height;
     img.scaleX = a.scaleX();
     img.scaleY = a.scaleY();
     img.angle = a.angle();
-    img.opacity = std::clamp(opacity_, 0.0, 1.0);
     img.tint = a.tint();
     img.brightness = a.brightness();
-    list_.items.push_back({drawer_, std::move(img)});
+    return img;
+}
+
+void Graphics::drawActorImage(const Actor& a, double x, double y) {
+    std::optional<plat::ImageItem> img = actorFrame(a, originX_ + x, originY_ + y);
+    if (!img) return;
+    img->opacity = std::clamp(opacity_, 0.0, 1.0);
+    list_.items.push_back({drawer_, std::move(*img)});
 }
 
 void Graphics::drawActorFrameUnscaled(const Actor& a, double x, double y, double opacity) {
-    const Animation* an = a.currentAnimation();
-    if (!an) return;
-    plat::ImageItem img;
-    img.image = a.picture();
-    if (!img.image) return;
-    img.srcX = a.currentFrame() * an->width;
-    img.srcW = an->width;
-    img.srcH = an->height;
-    img.x = originX_ + x;
-    img.y = originY_ + y;
-    img.w = an->width;
-    img.h = an->height;
-    img.opacity = std::clamp(opacity, 0.0, 1.0);
-    list_.items.push_back({drawer_, std::move(img)});
+    std::optional<plat::ImageItem> img = actorFrame(a, originX_ + x, originY_ + y);
+    if (!img) return;
+    const plat::ImageItem plain;  // unscaled, unrotated, untinted
+    img->scaleX = plain.scaleX;
+    img->scaleY = plain.scaleY;
+    img->angle = plain.angle;
+    img->tint = plain.tint;
+    img->brightness = plain.brightness;
+    img->opacity = std::clamp(opacity, 0.0, 1.0);
+    list_.items.push_back({drawer_, std::move(*img)});
 }
 
 int Graphics::textWidth(const std::string& text) const {

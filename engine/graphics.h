@@ -2,6 +2,7 @@
 // The drawing context handed to drawing listeners. It appends items to the frame's display
 // list. Origin and opacity are set by the engine before each listener; font, colours and
 // stroke width carry over between drawers within a frame.
+#include <optional>
 #include <string>
 
 #include "engine/value.h"
@@ -12,6 +13,10 @@ namespace eng {
 class Engine;
 class Actor;
 class BitmapFont;
+
+// The actor's current frame as the engine draws it (its scale, rotation, tint and brightness),
+// top-left at (x, y) and wholly opaque; nothing when it has no animation or no picture.
+std::optional<plat::ImageItem> actorFrame(const Actor& actor, double x, double y);
 
 class Graphics {
   public:

@@ -66,23 +66,10 @@ void SceneDrawing::drawActor(Graphics& g, Actor& a) {
                                                   a.scaleX(), a.scaleY(), a.angle());
     if (boxOffStage && offStage) return;
     if (anim && a.opacity() > 0 && !offStage) {
-        plat::ImageItem img;
-        img.image = a.picture();
-        int frame = a.currentFrame();
-        img.srcX = frame * anim->width;
-        img.srcW = anim->width;
-        img.srcH = anim->height;
-        img.x = a.x();
-        img.y = a.y();
-        img.w = anim->width;
-        img.h = anim->height;
-        img.scaleX = a.scaleX();
-        img.scaleY = a.scaleY();
-        img.angle = a.angle();
-        img.opacity = std::clamp(a.opacity(), 0.0, 1.0);
-        img.tint = a.tint();
-        img.brightness = a.brightness();
-        if (img.image) g.emit(plat::Drawer{a.typeId(), a.typeName()}, std::move(img));
+        if (std::optional<plat::ImageItem> img = actorFrame(a, a.x(), a.y())) {
+            img->opacity = std::clamp(a.opacity(), 0.0, 1.0);
+            g.emit(plat::Drawer{a.typeId(), a.typeName()}, std::move(*img));
+        }
     }
     listeners_.drawActor(g, a);
 }

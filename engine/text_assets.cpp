@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/utf8.h"
+
 namespace eng {
 
 std::string normaliseLineEnds(const std::string& text) {
@@ -48,63 +50,15 @@ std::string row(const std::string& text, long index) {
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-std::string utf8(char32_t cp) {
-    std::string out;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-std::vector<char32_t> decodeUtf8(const std::string& s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = (unsigned char)s[i];
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + size_t(len) > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = (unsigned char)s[i + size_t(k)];
-            if ((cc >> 6) != 2) ok = false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += size_t(len);
-    }
-    return out;
-}
-
 std::string toCodePointForm(const std::string& s) {
     std::string out;
-    for (char32_t cp : decodeUtf8(s)) {
+    for (char32_t cp : plat::decodeUtf8(s)) {
         if (cp >= 0x80 && cp <= 0xFFFF) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "~x%04x", unsigned(cp));
             out += buf;
         } else {
-            out += utf8(cp);
+            out += plat::utf8(cp);
         }
     }
     return out;
@@ -131,7 +85,7 @@ std::string fromCodePointForm(const std::string& s) {
                 v = v * 16 + (h < 0 ? 0 : h);
             }
             if (ok) {
-                out += utf8(char32_t(v));
+                out += plat::utf8(char32_t(v));
                 i += 5;
                 continue;
             }

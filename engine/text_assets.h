@@ -15,9 +15,5 @@ std::vector<std::string> rows(const std::string& text);
 std::string toCodePointForm(const std::string& utf8);
 // "~x" + 4 hex digits (either case) back to UTF-8; other "~" stay.
 std::string fromCodePointForm(const std::string& text);
-// UTF-8 encoding of one code point.
-std::string utf8(char32_t cp);
-// Decodes UTF-8 into code points (invalid bytes become U+FFFD).
-std::vector<char32_t> decodeUtf8(const std::string& s);
 
 }  // namespace eng

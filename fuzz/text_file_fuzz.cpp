@@ -8,6 +8,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/text_assets.h"
 #include "fuzz/fuzz_check.h"
+#include "platform/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string raw(reinterpret_cast<const char*>(data), size);
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto glyphs = eng::glyphCodePoints(drawn);
         FUZZ_CHECK(glyphs.size() <= all[i].size());
         std::string back = eng::fromCodePointForm(all[i]);
-        for (char32_t cp : eng::decodeUtf8(back)) FUZZ_CHECK(cp <= 0x1FFFFF);
+        for (char32_t cp : plat::decodeUtf8(back)) FUZZ_CHECK(cp <= 0x1FFFFF);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/qv_edit.h"
 #include "engine/text_assets.h"
 #include "interaction_kit.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using interaction_kit::kLineHeight;
 // Width in the test font, counted by hand.
 double widthOf(const std::string& s) {
     double w = 0;
-    for (char32_t cp : eng::decodeUtf8(s))
+    for (char32_t cp : plat::decodeUtf8(s))
         w += cp == U' '   ? interaction_kit::kBlank
              : cp < 0x400 ? interaction_kit::kLetter
                           : interaction_kit::kCyrillic;

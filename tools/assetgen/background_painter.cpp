@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "platform/utf8.h"
 #include "random_source.h"
-#include "utf8.h"
 
 namespace assetgen {
 
@@ -64,7 +64,7 @@ Rect freeSpot(const BackgroundSpec& bg, double w, double h) {
 void namePlaque(Canvas& c, const BackgroundSpec& bg, const std::string& name, TextPainter& text) {
     if (name.empty()) return;
     std::u32string u;
-    for (char32_t cp : decodeUtf8(name)) u.push_back(cp);
+    for (char32_t cp : plat::decodeUtf8(name)) u.push_back(cp);
     const double w = std::clamp(text.lineWidth(u, 28) + 44.0, 150.0, 320.0);
     Rect plaque = freeSpot(bg, w, 44);
     c.fillShape(plaque, 10, false, Rgba{20, 16, 12, 200});

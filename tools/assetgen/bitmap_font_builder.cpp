@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "face_locator.h"
-#include "utf8.h"
+#include "platform/utf8.h"
 
 namespace assetgen {
 
@@ -69,7 +69,7 @@ std::vector<char32_t> fontCharacters(const std::vector<char32_t>& textCharacters
 }
 
 std::vector<char32_t> textCharacters(const std::string& text) {
-    std::vector<char32_t> in = decodeUtf8(text), out;
+    std::vector<char32_t> in = plat::decodeUtf8(text), out;
     auto hex = [](char32_t c) { return c < 0x80 && std::isxdigit(int(c)); };
     for (std::size_t i = 0; i < in.size(); ++i) {
         if (in[i] == '~' && i + 5 < in.size() && in[i + 1] == 'x' && hex(in[i + 2]) &&

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "face_locator.h"
-#include "utf8.h"
+#include "platform/utf8.h"
 
 namespace assetgen {
 
@@ -108,7 +108,7 @@ int TextPainter::drawFitted(Canvas& canvas, const Rect& box, const std::string& 
         return 0;
     }
     std::u32string u;
-    for (char32_t cp : decodeUtf8(text)) u.push_back(cp);
+    for (char32_t cp : plat::decodeUtf8(text)) u.push_back(cp);
     // The largest size at which the text fits, its lines wrapped at blanks: a label on two or
     // three lines reads better than one squeezed line.
     const std::size_t given = std::size_t(std::count(u.begin(), u.end(), U'\n')) + 1;
