@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/png.h"
+#include "support/files.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -20,10 +21,7 @@ std::shared_ptr<const std::string> pngFile(int w, int h, const std::string& fold
     for (size_t i = 0; i < img->rgba.size(); i += 4) img->rgba[i] = img->rgba[i + 3] = 200;
     const std::string path = folder + "/p.png";
     EXPECT_TRUE(plat::writePngFile(path, *img));
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return std::make_shared<const std::string>(ss.str());
+    return std::make_shared<const std::string>(testing_support::readFile(path));
 }
 
 class PicturesOnDemand : public EngineTest {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "registry/my_assets.h"
+#include "support/files.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -26,12 +27,7 @@ class SaveSlot : public EngineTest {
     bool load() { return engine().load(); }
     fs::path slot() const { return fs::path(dataDir()) / "mySave.json"; }
     std::string slotBytes() const { return fileBytes(slot()); }
-    static std::string fileBytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string fileBytes(const fs::path& p) { return testing_support::readFile(p); }
     void writeSlot(const std::string& text) {
         std::ofstream out(slot(), std::ios::binary);
         out << text;

@@ -9,6 +9,7 @@
 
 #include "core/registration.h"
 #include "frontend/registration.h"
+#include "support/files.h"
 #include "tests/frontend/screens_kit.h"
 
 namespace {
@@ -150,10 +151,8 @@ TEST_F(Links, TheJokeRoomsEmptyTableChangesNothing) {
 // only an http or https address is opened.
 TEST_F(Links, AddressesAreDeploymentSettings) {
     for (const char* file : {"10.json", "46.json", "48.json"}) {
-        std::ifstream in(std::string(SWINGMERE_SOURCE_ROOT) + "/assets/data/scenes/" + file);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const auto scene = nlohmann::json::parse(ss.str());
+        const auto scene = nlohmann::json::parse(testing_support::readFile(
+            std::string(SWINGMERE_SOURCE_ROOT) + "/assets/data/scenes/" + file));
         for (const auto& b : scene["behaviours"]) {
             if (b["name"] != "OpenURLModified") continue;
             for (const std::string name : b["values"]["URL List"]) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/game_attributes.h"
+#include "support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -199,12 +200,10 @@ class MonkeyRun : public GameFixture {
 
         fs::path slot = fs::path(dataDir()) / eng::GameAttributes::kSlotFile;
         if (fs::exists(slot)) {
-            std::ifstream in(slot, std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+            const std::string text = testing_support::readFile(slot);
+            auto doc = nlohmann::json::parse(text, nullptr, false);
             ASSERT_TRUE(!doc.is_discarded() && doc.is_object())
-                << "the save slot is not a JSON object: " << text.str().substr(0, 200) << "; "
+                << "the save slot is not a JSON object: " << text.substr(0, 200) << "; "
                 << context;
         }
     }

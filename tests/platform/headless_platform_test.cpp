@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -50,11 +51,10 @@ TEST(HeadlessPlatform, RecordsOnlyWhenSwitchedOn) {
         EXPECT_EQ((p.lastFrame.background == plat::Color{1, 2, 3}), recording);
         // What the run itself needs holds either way: the volume, the log, the save.
         EXPECT_EQ(p.volume, 0.5);
-        std::ifstream log(std::filesystem::path(dir.path()) / "swingmere.log");
-        std::stringstream text;
-        text << log.rdbuf();
-        EXPECT_NE(text.str().find("plain line"), std::string::npos);
-        EXPECT_NE(text.str().find("placed line  [core/x.cpp:1 f]"), std::string::npos);
+        const std::string text =
+            testing_support::readFile(std::filesystem::path(dir.path()) / "swingmere.log");
+        EXPECT_NE(text.find("plain line"), std::string::npos);
+        EXPECT_NE(text.find("placed line  [core/x.cpp:1 f]"), std::string::npos);
         EXPECT_TRUE(p.writeData("mySave.json", "{}"));
         EXPECT_EQ(p.readData("mySave.json").value_or(""), "{}");
     }

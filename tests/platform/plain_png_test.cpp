@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "support/files.h"
 
 namespace {
 
@@ -88,10 +89,7 @@ TEST(PlainPng, GivesLibpngsPixelsForEveryShippedPicture) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(
              std::string(SWINGMERE_ASSET_ROOT) + "/assets")) {
         if (e.path().extension() != ".png") continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        expectSameAsLibpng(ss.str(), e.path().string());
+        expectSameAsLibpng(testing_support::readFile(e.path()), e.path().string());
         ++files;
     }
     EXPECT_GT(files, 0) << "no shipped pictures found";

@@ -10,6 +10,7 @@
 #include "platform/png.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -297,15 +298,12 @@ TEST(SdlRender, AnUploadedPictureKeepsNoCopyAndItsTextureGoesWithIt) {
     ASSERT_TRUE(r);
     testing_support::TempDir dir;
     ASSERT_TRUE(plat::writePngFile(dir.path() + "/red.png", *solid(4, 4, {200, 0, 0, 255})));
-    std::ifstream in(dir.path() + "/red.png", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    const std::string bytes = testing_support::readFile(dir.path() + "/red.png");
     plat::RecordingPlatform decoder(dir.path(), dir.path());
     decoder.shareDecodedImages = false;
     {
         plat::sdl::SdlRenderer renderer(r);
-        plat::ImagePtr fromFile =
-            decoder.decodeImage(std::make_shared<const std::string>(bytes.str()));
+        plat::ImagePtr fromFile = decoder.decodeImage(std::make_shared<const std::string>(bytes));
         plat::ImagePtr made =
             solid(4, 4, {0, 0, 200, 255});  // no file: its pixels are the only copy
         ASSERT_TRUE(fromFile);

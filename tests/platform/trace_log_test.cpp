@@ -8,18 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/game_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 TEST(TraceLog, EachRunStartsANewFileAndKeepsThePreviousOne) {
     testing_support::TempDir dir;
@@ -30,8 +24,8 @@ TEST(TraceLog, EachRunStartsANewFileAndKeepsThePreviousOne) {
         trace.append("run " + std::to_string(run));
         trace.append("more of run " + std::to_string(run));
     }
-    EXPECT_EQ(slurp(log), "run 3\nmore of run 3\n");
-    EXPECT_EQ(slurp(previous), "run 2\nmore of run 2\n");
+    EXPECT_EQ(testing_support::readFile(log), "run 3\nmore of run 3\n");
+    EXPECT_EQ(testing_support::readFile(previous), "run 2\nmore of run 2\n");
 }
 
 TEST(TraceLog, ALongRunTurnsItsFileOverAtTheCap) {
@@ -43,7 +37,7 @@ TEST(TraceLog, ALongRunTurnsItsFileOverAtTheCap) {
     EXPECT_LE(fs::file_size(log), 100u);
     EXPECT_LE(fs::file_size(previous), 100u);
     // The two files hold the newest lines, one after the other, none missing between them.
-    std::istringstream both(slurp(previous) + slurp(log));
+    std::istringstream both(testing_support::readFile(previous) + testing_support::readFile(log));
     int expect = -1;
     for (std::string line; std::getline(both, line);) {
         int n = std::stoi(line.substr(5));

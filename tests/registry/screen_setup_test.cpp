@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "registry/my_assets.h"
+#include "support/files.h"
 
 namespace {
 
@@ -109,11 +110,10 @@ TEST(ScreenSetup, AGameScaleAboveTheMaximumTakesThePathButStaysWithinIt) {
 }
 
 TEST(ScreenSetup, ReadsTheWebImageScalesFromTheProjectSettings) {
-    std::ifstream in(std::filesystem::path(SWINGMERE_SOURCE_ROOT) / "assets/data/game.xml");
-    ASSERT_TRUE(in);
-    std::stringstream xml;
-    xml << in.rdbuf();
-    std::vector<ImageScale> scales = registry::readImageScales(xml.str());
+    const std::string xml = testing_support::readFile(std::filesystem::path(SWINGMERE_SOURCE_ROOT) /
+                                                      "assets/data/game.xml");
+    ASSERT_FALSE(xml.empty());
+    std::vector<ImageScale> scales = registry::readImageScales(xml);
     ASSERT_EQ(scales.size(), 5u);
     const char* names[] = {"1x", "1.5x", "2x", "3x", "4x"};
     const double factors[] = {1, 1.5, 2, 3, 4};

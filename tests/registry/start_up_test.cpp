@@ -14,6 +14,7 @@
 #include "platform/frame_clock.h"
 #include "registry/my_assets.h"
 #include "registry/portal_client.h"
+#include "support/files.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -69,10 +70,8 @@ TEST_F(StartUp, AHeadlessRunTracesTheStartUpThenEntersTheSplash) {
         previous = at;
     }
     // The same lines reach the log file beside the save.
-    std::ifstream log(fs::path(data.path()) / "swingmere.log");
-    std::stringstream logText;
-    logText << log.rdbuf();
-    for (const auto& step : steps) EXPECT_NE(logText.str().find(step), std::string::npos) << step;
+    const std::string logText = testing_support::readFile(fs::path(data.path()) / "swingmere.log");
+    for (const auto& step : steps) EXPECT_NE(logText.find(step), std::string::npos) << step;
 
     ASSERT_FALSE(platform.scaleModes.empty());
     EXPECT_EQ(platform.scaleModes.front(), plat::ScaleMode::NoScaleTopLeft);
@@ -146,11 +145,9 @@ TEST_F(StartUp, ConnectsThePortalWithoutEverWritingItsIdOrKey) {
     EXPECT_EQ(allTraces().find(secret), std::string::npos);
     EXPECT_EQ(allTraces().find(id), std::string::npos);
     for (const auto& file : fs::directory_iterator(data.path())) {
-        std::ifstream in(file.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        EXPECT_EQ(text.str().find(secret), std::string::npos) << file.path();
-        EXPECT_EQ(text.str().find(id), std::string::npos) << file.path();
+        const std::string text = testing_support::readFile(file.path());
+        EXPECT_EQ(text.find(secret), std::string::npos) << file.path();
+        EXPECT_EQ(text.find(id), std::string::npos) << file.path();
     }
 }
 
