@@ -16,6 +16,7 @@
 #include "platform/file_storage.h"
 #include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/program_files.h"
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_platform.h"
@@ -119,12 +120,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string assetRoot = o.assets.empty() ? std::string(SWINGMERE_ASSET_ROOT) : o.assets;
-    std::error_code ec;
-    if (!o.assets.empty() && !std::filesystem::is_directory(assetRoot + "/assets", ec)) {
-        std::cerr << "swingmere: --assets " << o.assets << " holds no assets folder\n";
-        return 2;
+    // Found from this program's own place unless named, so an installed tree runs from anywhere.
+    std::string assetRoot = plat::chooseAssetRoot(o.assets, SWINGMERE_INSTALLED_ASSET_ROOT,
+                                                  SWINGMERE_BUILT_ASSET_ROOT, error);
+    if (assetRoot.empty()) {
+        std::cerr << "swingmere: " << error << '\n';
+        return o.assets.empty() ? 1 : 2;  // none found, or a bad command line
     }
+    std::error_code ec;
     std::string dataDir = o.dataDir.empty() ? plat::sdl::defaultDataDir() : o.dataDir;
     if (dataDir.empty()) {
         std::cerr << "swingmere: no user data folder; keeping the save and log here\n";

@@ -98,12 +98,14 @@ Options:
   --data-dir DIR       Keep the save and the log (swingmere.log) in DIR instead of the user's
                        data folder.
   --lang CODE          Use language CODE (en, it, pt-BR, ...) instead of the system's.
-  --assets DIR         Read the game's assets from DIR/assets instead of the built ones.
+  --assets DIR         Read the game's assets from DIR/assets instead of those found from
+                       this program's place (../share/swingmere beside an installed bin/,
+                       else the build tree's).
   --seed N             Seed chance in a scripted run or screenshot (default 1), so the same
                        script plays the same way every time.
 
-Exit codes: 0 done, 1 a screenshot or script output could not be written, 2 a bad command
-line or a bad script line.
+Exit codes: 0 done, 1 no assets found or a screenshot or script output could not be written,
+2 a bad command line or a bad script line.
 )";
 }
 

@@ -12,6 +12,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
   libcli11-dev libinih-dev libdeflate-dev
+  # the installed-game test checks the desktop entry with desktop-file-validate; cpack's Debian
+  # package reads the types of the files it holds with file
+  desktop-file-utils file
   # clang for its UBSan pass and the fuzz targets (libFuzzer is in libclang-rt-14-dev; llvm has
   # the symbolizer that names the lines of a sanitizer report).
   clang libclang-rt-14-dev llvm

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/program_files.h"
+
 namespace wrapper {
 
 namespace {
@@ -17,11 +19,11 @@ bool entry(void* handle, const char* name, Fn& out, std::string& error) {
 
 }  // namespace
 
-std::string moduleBesideExecutable() {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || !exe.is_absolute()) return "";
-    return (exe.parent_path() / kGameModuleFile).string();
+std::string findGameModule() {
+    std::string looked;
+    std::filesystem::path folder = plat::firstPlaceHolding(
+        plat::programFolder(), {SWINGMERE_INSTALLED_MODULE_DIR, "."}, kGameModuleFile, looked);
+    return folder.empty() ? "" : (folder / kGameModuleFile).string();
 }
 
 bool GameLoader::load(const std::string& path, std::string& error) {

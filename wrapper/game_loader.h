@@ -14,9 +14,10 @@ namespace wrapper {
 
 inline constexpr const char* kGameModuleFile = "Game1.so";
 
-// Game1.so in the folder of the running executable (from /proc/self/exe); "" when that folder
-// cannot be found. Never the current folder or a search path.
-std::string moduleBesideExecutable();
+// Game1.so among the host's own files, found from the running executable's folder: in an
+// installed tree's module folder (lib/swingmere beside its bin/), else beside the executable (the
+// build tree); "" when neither holds it. Never the current folder or a search path.
+std::string findGameModule();
 
 class GameLoader {
   public:

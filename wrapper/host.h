@@ -22,7 +22,7 @@ class Host : private AdListener, private PushListener {
   public:
     static constexpr std::int64_t kTimerPeriodMicros = 1'000'000;
 
-    // `modulePath` is the game module's absolute path (moduleBesideExecutable() in play).
+    // `modulePath` is the game module's absolute path (findGameModule() in play).
     Host(plat::Platform& runtime, const HostSettings& settings, AdClient& ads, PushClient& push,
          ConnectivityMonitor& monitor, std::string modulePath);
     ~Host() override;

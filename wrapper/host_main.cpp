@@ -1,5 +1,5 @@
 // swingmere-host: the mobile wrapper on the desktop. An 800x520 window: the game module Game1.so,
-// loaded from this program's own folder, on the 800x480 stage at the top, and under it a strip
+// loaded from this program's own files, on the 800x480 stage at the top, and under it a strip
 // with the home button (reloads the game) and the link clips; the advertising, push and
 // connectivity clients are stand-ins that contact nothing.
 #include <atomic>
@@ -13,6 +13,7 @@
 
 #include "platform/command_line.h"
 #include "platform/frame_clock.h"
+#include "platform/program_files.h"
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/sdl_platform.h"
 #include "wrapper/ad_client.h"
@@ -34,10 +35,11 @@ void onSignal(int) {
 const char* kHelp =
     "usage: swingmere-host [options]\n"
     "\n"
-    "Runs the game in its mobile wrapper: the game module Game1.so from this program's folder\n"
+    "Runs the game in its mobile wrapper: the game module Game1.so from this program's files\n"
     "on the stage, the home button (reloads the game) and the link clips under it.\n"
     "\n"
-    "  --assets DIR     the folder that holds assets/ (default: the build's)\n"
+    "  --assets DIR     the folder that holds assets/ (default: found from this program's\n"
+    "                   place, ../share/swingmere when installed, else the build tree's)\n"
     "  --data-dir DIR   the user data folder for the save, the log and swingmere-host.ini\n"
     "  --lang CODE      the device language the game sees (en, it, pt-BR...)\n"
     "  --alert TEXT     a push notification arrives with this alert text after the start;\n"
@@ -85,11 +87,11 @@ int main(int argc, char** argv) {
         std::cout << kHelp;
         return 0;
     }
-    std::string assetRoot = o.assets.empty() ? std::string(SWINGMERE_ASSET_ROOT) : o.assets;
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assetRoot + "/assets", ec)) {
-        std::cerr << "swingmere-host: " << assetRoot << " holds no assets folder\n";
-        return 2;
+    std::string assetRoot = plat::chooseAssetRoot(o.assets, SWINGMERE_INSTALLED_ASSET_ROOT,
+                                                  SWINGMERE_BUILT_ASSET_ROOT, error);
+    if (assetRoot.empty()) {
+        std::cerr << "swingmere-host: " << error << '\n';
+        return o.assets.empty() ? 1 : 2;  // none found, or a bad command line
     }
     if (!plat::sdl::displayAvailable()) {
         std::cerr << "swingmere-host: no display available\n";
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     wrapper::AdClient ads(*platform, settings.adsSupported, settings.reachable);
     wrapper::PushClient push(settings.pushSupported, settings.pushAvailable, settings.reachable);
     wrapper::ConnectivityMonitor monitor(settings.reachable);
-    wrapper::Host host(*platform, settings, ads, push, monitor, wrapper::moduleBesideExecutable());
+    wrapper::Host host(*platform, settings, ads, push, monitor, wrapper::findGameModule());
     host.start();
     for (const std::string& text : o.alerts) push.notify(text);
 

@@ -154,10 +154,10 @@ TEST_F(GameModuleTest, AModulePlantedInTheCurrentFolderIsNeverLoaded) {
         ~WorkIn() { fs::current_path(before); }
     } workIn(folder.path());
 
-    // The host looks beside its own executable, which holds no module in the test build.
-    const std::string beside = wrapper::moduleBesideExecutable();
-    EXPECT_EQ(fs::path(beside).parent_path(), fs::read_symlink("/proc/self/exe").parent_path());
-    startHost(beside);
+    // The host looks among its own executable's files, which hold no module in the test build.
+    const std::string found = wrapper::findGameModule();
+    EXPECT_EQ(found, "");
+    startHost(found);
     runUntil(1);
     EXPECT_FALSE(host().gameRunning());
     // Nor does a bare or relative name reach dlopen's search.

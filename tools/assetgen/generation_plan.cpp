@@ -8,6 +8,7 @@
 
 #include "background_painter.h"
 #include "bitmap_font_builder.h"
+#include "icon_painter.h"
 #include "mirror_pictures.h"
 #include "mp3_writer.h"
 #include "png_writer.h"
@@ -119,6 +120,12 @@ std::vector<Job> planGeneration(const ResourceFile& res, const std::filesystem::
                             return std::vector<OutputFile>{
                                 {kData + name + ".png", encodePng(paintMirrorPicture(name))}};
                         }});
+    }
+    for (int size : kIconSizes) {
+        jobs.push_back(
+            {"icon " + std::to_string(size), [size](Workbench&) {
+                 return std::vector<OutputFile>{{iconPath(size), encodePng(paintIcon(size))}};
+             }});
     }
     return jobs;
 }

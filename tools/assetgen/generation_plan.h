@@ -1,6 +1,7 @@
 #pragma once
-// Everything the asset generator writes, as independent jobs (one per picture, font or sound)
-// that can run on any thread; paths are relative to the build's asset root.
+// Everything the asset generator writes, as independent jobs (one per picture, font or sound, and
+// the desktop icon at each size) that can run on any thread; paths are relative to the build's
+// asset root.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
