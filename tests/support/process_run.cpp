@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 extern char** environ;
@@ -16,10 +17,48 @@ namespace testing_support {
 namespace {
 
 // Neither runtime looks for a window when these are unset.
-bool isDisplayVariable(const char* entry) {
-    return std::strncmp(entry, "DISPLAY=", 8) == 0 ||
-           std::strncmp(entry, "WAYLAND_DISPLAY=", 16) == 0;
+bool isDisplayVariable(const std::string& entry) {
+    return entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=");
 }
+
+std::string nameOf(const std::string& entry) {
+    return entry.substr(0, entry.find('='));
+}
+
+// Everything the child needs, made before the fork: after it, only system calls.
+struct Launch {
+    Launch(const std::vector<std::string>& argv, const ProcessOptions& options)
+        : args(argv), environment(options.environment) {
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            bool replaced = false;
+            for (const std::string& o : options.environment)
+                replaced = replaced || nameOf(o) == nameOf(entry);
+            if (!replaced && !isDisplayVariable(entry)) environment.push_back(std::move(entry));
+        }
+        for (std::string& a : args) argp.push_back(a.data());
+        argp.push_back(nullptr);
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        workDir = options.workDir;
+        if (options.fileSizeLimit) limit = rlimit{*options.fileSizeLimit, *options.fileSizeLimit};
+    }
+
+    // In the child: standard input empty, output and error to `out` and `err`, then the program.
+    [[noreturn]] void exec(int out, int err) const {
+        const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
+        if (!workDir.empty() && ::chdir(workDir.c_str()) != 0) ::_exit(127);
+        if (limit && ::setrlimit(RLIMIT_FSIZE, &*limit) != 0) ::_exit(127);
+        ::execvpe(argp[0], argp.data(), envp.data());
+        ::_exit(127);
+    }
+
+    std::vector<std::string> args, environment;
+    std::vector<char*> argp, envp;
+    std::string workDir;
+    std::optional<rlimit> limit;
+};
 
 void closePair(int fds[2]) {
     for (int i = 0; i < 2; ++i)
@@ -50,22 +89,19 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
     }
 }
 
+int waitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 }  // namespace
 
 ProcessRun runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
     ProcessRun run;
     if (argv.empty()) return run;
-    // Everything the child needs is made before the fork: after it, only system calls.
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    std::vector<char*> env;
-    for (char** e = environ; *e; ++e)
-        if (!isDisplayVariable(*e)) env.push_back(*e);
-    env.push_back(nullptr);
-    const char* workDir = options.workDir.empty() ? nullptr : options.workDir.c_str();
-    const rlimit limit{options.fileSizeLimit.value_or(0), options.fileSizeLimit.value_or(0)};
-
+    const Launch launch(argv, options);
     int outPipe[2] = {-1, -1}, errPipe[2] = {-1, -1};
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) {
         closePair(outPipe);
@@ -74,31 +110,41 @@ ProcessRun runProcess(const std::vector<std::string>& argv, const ProcessOptions
         return run;
     }
     const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int in = ::open("/dev/null", O_RDONLY);
-        if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outPipe[1], 1) < 0 || ::dup2(errPipe[1], 2) < 0)
-            ::_exit(127);
-        if (workDir && ::chdir(workDir) != 0) ::_exit(127);
-        if (options.fileSizeLimit && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-        ::execve(args[0], args.data(), env.data());
-        ::_exit(127);
-    }
+    if (pid == 0) launch.exec(outPipe[1], errPipe[1]);
     ::close(outPipe[1]);
     ::close(errPipe[1]);
+    if (pid > 0) drain(outPipe[0], errPipe[0], run.out, run.err);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
     if (pid < 0) {
-        ::close(outPipe[0]);
-        ::close(errPipe[0]);
         run.err = "cannot fork: " + std::string(std::strerror(errno));
         return run;
     }
-    drain(outPipe[0], errPipe[0], run.out, run.err);
-    ::close(outPipe[0]);
-    ::close(errPipe[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = waitFor(pid);
     return run;
+}
+
+BackgroundProcess::BackgroundProcess(const std::vector<std::string>& argv,
+                                     const ProcessOptions& options) {
+    if (argv.empty()) return;
+    const Launch launch(argv, options);
+    const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (quiet < 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) launch.exec(quiet, quiet);
+    ::close(quiet);
+}
+
+BackgroundProcess::~BackgroundProcess() {
+    if (started()) stop();
+}
+
+int BackgroundProcess::stop() {
+    if (!started()) return -1;
+    ::kill(pid_, SIGTERM);
+    const int code = waitFor(pid_);
+    pid_ = -1;
+    return code;
 }
 
 }  // namespace testing_support
