@@ -203,8 +203,7 @@ class MonkeyRun : public GameFixture {
             const std::string text = testing_support::readFile(slot);
             auto doc = nlohmann::json::parse(text, nullptr, false);
             ASSERT_TRUE(!doc.is_discarded() && doc.is_object())
-                << "the save slot is not a JSON object: " << text.substr(0, 200) << "; "
-                << context;
+                << "the save slot is not a JSON object: " << text.substr(0, 200) << "; " << context;
         }
     }
 
