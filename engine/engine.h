@@ -117,7 +117,6 @@ class Engine final : public SceneHost, private SwitchHost {
     void frame();
     std::int64_t frameIndex() const { return frame_; }
     std::int64_t nowMicros() const override { return now_; }
-    double nowMs() const { return double(now_) / 1000.0; }
 
     // --- Run-global store: survives scene changes for the rest of the run.
     std::map<std::string, Value>& runGlobals() { return runGlobals_; }

@@ -131,14 +131,14 @@ TEST_F(UnplacedNarrator, IntroCasaTellsTwoRowsOnTapsLockedFor3SecondsEach) {
     tap();
     EXPECT_EQ(get("riga").number(), 9) << "locked until 3.7 s";
     untilSceneMs(3720);
-    const double t = engine().nowMs();
+    const double t = nowMs();
     tap();
     EXPECT_EQ(shown(), " row 10");
     EXPECT_EQ(switchTarget(), 0) << "the tap that shows row 10 does not also leave";
-    while (engine().nowMs() < t + 2900) advanceFrames(1);
+    while (nowMs() < t + 2900) advanceFrames(1);
     tap();
     EXPECT_EQ(switchTarget(), 0);
-    while (engine().nowMs() < t + 3100) advanceFrames(1);
+    while (nowMs() < t + 3100) advanceFrames(1);
     EXPECT_GT(narrator()->x(), 617);
     EXPECT_LT(narrator()->x(), 618) << "stopped past x 617";
     tap();

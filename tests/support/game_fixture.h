@@ -69,7 +69,7 @@ class FixtureBase : public ::testing::Test {
     // on. Any ms > 0 runs at least one frame.
     void advanceMs(double ms);
     std::int64_t frameIndex() const { return engine_->frameIndex(); }
-    double nowMs() const { return engine_->nowMs(); }
+    double nowMs() const { return double(engine_->nowMicros()) / 1000.0; }
 
     // --- Scenes
     // Builds a scene at once, without fades, after setting the given game attributes.
