@@ -8,6 +8,7 @@
 
 #include "background_painter.h"
 #include "bitmap_font_builder.h"
+#include "core/drawn_in_code.h"
 #include "mirror_pictures.h"
 #include "mp3_writer.h"
 #include "png_writer.h"
@@ -44,6 +45,17 @@ std::vector<char32_t> charactersOfLanguages(const std::vector<std::string>& lang
     return chars;
 }
 
+// The characters of the texts fixed in the game's code that it draws in font `fontId`, in any
+// language.
+std::vector<char32_t> charactersDrawnInCode(int fontId) {
+    std::vector<char32_t> chars;
+    for (const core::TextInCode& t : core::kTextsInCode)
+        for (std::string_view lang : core::kLanguageCodes)
+            if ((t.language.empty() || t.language == lang) && core::fontFor(t.use, lang) == fontId)
+                for (char32_t c : textCharacters(std::string(t.text))) chars.push_back(c);
+    return chars;
+}
+
 }  // namespace
 
 TextPainter& Workbench::labels() {
@@ -58,6 +70,7 @@ std::vector<Job> planGeneration(const ResourceFile& res, const std::filesystem::
     std::vector<Job> jobs;
     for (const FontSpec& f : res.fonts) {
         std::vector<char32_t> texts = charactersOfLanguages(f.languages, dataFolder);
+        for (char32_t c : charactersDrawnInCode(f.id)) texts.push_back(c);
         jobs.push_back({"font " + std::to_string(f.id), [f, texts](Workbench&) {
                             BitmapFontFiles files = buildBitmapFont(f, texts);
                             const std::string base = kGraphics + "font-" + std::to_string(f.id);
