@@ -131,6 +131,24 @@ TEST_F(LinkClipsTest, EachLinkingClipOpensItsPageAtPointerDownAndAtEveryPress) {
     }
 }
 
+// A page the browser cannot open is traced with its address and the reason, at every press, from
+// a link clip and from a dismissed alert alike.
+TEST_F(LinkClipsTest, APageThatDoesNotOpenIsTraced) {
+    startHost();
+    platform().browserFailure = "no browser";
+    const wrapper::LinkClip clip = wrapper::LinkClips(settings_).clips()[2];
+    click(midX(clip.rect), midY(clip.rect));
+    click(midX(clip.rect), midY(clip.rect));
+    EXPECT_EQ(tracedCount("link not opened: https://example.com/video (no browser)"), 2);
+    push().notify("https://example.com/a");
+    runUntil(nowSeconds() + 1);
+    click(400, 240);
+    runUntil(nowSeconds() + 1);
+    EXPECT_FALSE(push().showing());
+    EXPECT_EQ(tracedCount("link not opened: https://example.com/a (no browser)"), 1);
+    EXPECT_TRUE(urlsOpened().empty());
+}
+
 TEST_F(LinkClipsTest, TheLogoButtonOpensNothing) {
     startHost();
     const wrapper::LinkClip logo = wrapper::LinkClips(settings_).clips()[3];
