@@ -183,18 +183,13 @@ TEST_F(AppRun, BadScriptLineIsReportedByNumberWithExitCode2) {
 }
 
 TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
-    const char* cases[] = {"--bogus",
-                           "--after 100",
-                           "--screenshot x.png",
-                           "--screenshot x.png --after soon",
-                           "--after -1 --screenshot x.png",
-                           "--lang",
-                           "--lang 'e n'",
-                           "--dump x.jsonl",
-                           "--script x.txt --screenshot x.png --after 100",
-                           "stray",
-                           "--assets /nonexistent-swingmere-assets",
-                           "--seed -3"};
+    const char* cases[] = {
+        "--bogus", "--after 100", "--screenshot x.png", "--screenshot x.png --after soon",
+        "--after -1 --screenshot x.png", "--lang", "--lang 'e n'", "--dump x.jsonl",
+        "--script x.txt --screenshot x.png --after 100", "stray",
+        "--assets /nonexistent-swingmere-assets", "--seed -3",
+        // An empty "=" takes no next word, whatever follows.
+        "--data-dir= --headless", "--lang= --headless", "--script= --dump x.jsonl"};
     for (const char* args : cases) {
         EXPECT_EQ(run(args), 2) << args;
         std::string err = read("err.txt");

@@ -1,9 +1,9 @@
 // assetgen RESOURCES_JSON ASSET_ROOT
 // Writes the game's placeholder pictures, bitmap fonts, sounds and mirror pictures, described by
 // the resource data and the scene files beside it, under ASSET_ROOT/assets/. The fonts carry
-// the characters of the text files beside the resource data. Files whose bytes did not change
-// are left alone,
-// and files of the generator's naming that the data no longer lists are removed.
+// the characters of the text files beside the resource data and of the texts the game draws
+// from its code. Files whose bytes did not change are left alone, and files of the generator's
+// naming that the data no longer lists are removed.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
