@@ -24,6 +24,7 @@ constexpr int kKitchenWall = 926;  // the plates' clue
 constexpr int kCellarWall = 947;   // the mandrakes' clue
 constexpr int kMurderWall = 901;   // the wardrobe stands against it
 constexpr int kDotType = 988, kWardrobeType = 990;
+constexpr int kPianoKeyType = 1022;
 constexpr double kDotSize = 30;
 constexpr double kWardrobeW = 240, kWardrobeH = 300;  // the open wardrobe's picture
 
@@ -149,12 +150,36 @@ Canvas paintTile(const Canvas& whole, int picture) {
     return tile;
 }
 
-WardrobeWall readWardrobeWall(const std::filesystem::path& sceneFile) {
+namespace {
+
+nlohmann::json readScene(const std::filesystem::path& sceneFile) {
     std::ifstream in(sceneFile, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + sceneFile.string());
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str());
+    return nlohmann::json::parse(text.str());
+}
+
+// The tune's note draws the keyboard under the tune, its keys numbered from the left as the
+// tune counts them.
+void drawKeyboard(AnimationSpec& note, const std::filesystem::path& pianoScene) {
+    int keys = 0;
+    const nlohmann::json scene = readScene(pianoScene);
+    for (const auto& a : scene.at("actors"))
+        if (a.at("type").get<int>() == kPianoKeyType) ++keys;
+    if (keys == 0) throw std::runtime_error(pianoScene.string() + ": no piano keys");
+    const double w = std::min(56.0, (note.width - 80.0) / keys), h = 110;
+    const double x0 = (note.width - w * keys) / 2, y0 = note.height - h - 40;
+    for (int k = 0; k < keys; ++k)
+        note.marks.push_back(
+            Mark{Rect{x0 + k * w, y0, w, h}, std::to_string(k + 1), Rgba{252, 250, 244, 255}});
+    note.labelBox = Rect{30, 50, note.width - 60.0, y0 - 70};
+}
+
+}  // namespace
+
+WardrobeWall readWardrobeWall(const std::filesystem::path& sceneFile) {
+    const nlohmann::json doc = readScene(sceneFile);
     WardrobeWall wall;
     bool wardrobe = false;
     for (const auto& a : doc.at("actors")) {
@@ -236,6 +261,8 @@ void applyClues(ResourceFile& res, const std::filesystem::path& sceneFolder) {
             b.label = b.label.substr(0, b.label.find('\n')) + "\n" + t.text;
         }
     }
+
+    drawKeyboard(look(kNotes, "seqPiano"), sceneFolder / "103.json");
 
     const Canvas whole = paintTilePicture();
     for (int k = 0; k < answers::kTileCount; ++k) {
