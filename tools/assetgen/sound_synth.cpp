@@ -14,7 +14,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 // Every sound plays over the looping music and often beside another effect: each is made well
 // under full scale, so that the mix of music and effects stays below it.
-constexpr double kEffectLevel = 0.4, kMusicLevel = 0.4;
+constexpr double kEffectLevel = 0.35, kMusicLevel = 0.4;
 
 class Track {
   public:
