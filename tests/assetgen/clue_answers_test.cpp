@@ -123,11 +123,21 @@ TEST_F(ClueAnswers, TheCellarWallPressesTheMandrakesByTheirLabels) {
     EXPECT_EQ(objMap("sportSpecchio"), eng::Value(0));
 }
 
-TEST_F(ClueAnswers, TheLockWordOfThePaintingIsTheWordTheWheelsMustShow) {
+// Each wheel is turned until it draws the painting's letter in its place.
+TEST_F(ClueAnswers, TheWordBehindThePaintingOpensTheLetterLock) {
+    enter(104);
     const auto letters = clueWords("QuadroUfficio");
-    std::string word;
-    for (const std::string& l : letters) word += l;
-    EXPECT_EQ(word, puzzles::answers::kLockWord);  // the run clue_letter_lock.script enters it
+    const double wheelAt[4][2] = {{298, 207}, {365, 209}, {430, 208}, {495, 209}};
+    ASSERT_EQ(letters.size(), 4u);
+    auto drawnLetter = [&](std::size_t i) {
+        const auto drawn = this->drawn<plat::TextItem>("SceneEvents_104");
+        return i < drawn.size() ? drawn[i].text : std::string();
+    };
+    for (std::size_t i = 0; i < letters.size(); ++i)
+        for (int n = 0; n < 20 && drawnLetter(i) != letters[i]; ++n)
+            click(wheelAt[i][0], wheelAt[i][1]);
+    advanceMs(600);
+    EXPECT_EQ(objMap("scivaniaG"), eng::Value(3));
 }
 
 // The map is read as a player reads it: at each dot's place, an arrow pointing up or down.
