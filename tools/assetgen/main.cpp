@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "clue_pictures.h"
 #include "generation_plan.h"
 #include "output_file.h"
 #include "resource_file.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         // The scene files lie beside the resource data; they say how big each picture is drawn
         // and what covers each background.
         applySceneLayouts(resources, fs::path(argv[1]).parent_path() / "scenes");
+        applyClues(resources, fs::path(argv[1]).parent_path() / "scenes");
         jobs = planGeneration(resources, fs::path(argv[1]).parent_path());
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << argv[1] << ": " << e.what() << "\n";
