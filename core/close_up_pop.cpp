@@ -1,5 +1,6 @@
 #include "core/close_up_pop.h"
 
+#include "core/drawn_in_code.h"
 #include "core/navigation_group.h"
 #include "core/sounds.h"
 #include "core/text_rows.h"
@@ -9,8 +10,6 @@
 namespace core {
 
 namespace {
-constexpr int kLinesFont = 658;
-constexpr int kKoreanLinesFont = 659;
 constexpr double kOpenX = 134, kOpenY = 38;
 }  // namespace
 
@@ -91,25 +90,25 @@ void ActorEvents_223::draw(eng::Graphics& g) {
     g.drawActorImage(*me, me->x(), me->y());
 
     const std::string lang = engine().attributes().get("LENGUAGE").text();
-    g.setFont(lang == "KO" ? kKoreanLinesFont : kLinesFont);
+    g.setFont(fontFor(FontUse::CloseUpLines, lang));
     if (me->animation() != "lista") return;
-    auto line = [&](const char* prefix, const eng::Value& text, double dx, double dy) {
-        g.drawString(prefix + text.text(), me->x() + dx, me->y() + dy);
+    auto line = [&](std::string_view prefix, const eng::Value& text, double dx, double dy) {
+        g.drawString(std::string(prefix) + text.text(), me->x() + dx, me->y() + dy);
     };
     if (lang == "RU") {
         // Row 10 comes fifth in Russian, and row 24 follows as a sixth line.
-        line("-", testo2, 160, 50);
-        line("-", testo4, 160, 95);
-        line("-", testo5, 160, 140);
-        line("-", testo6, 160, 185);
-        line("-", testo3, 160, 230);
+        line(kListDash, testo2, 160, 50);
+        line(kListDash, testo4, 160, 95);
+        line(kListDash, testo5, 160, 140);
+        line(kListDash, testo6, 160, 185);
+        line(kListDash, testo3, 160, 230);
         line(" ", testo7, 160, 265);
     } else {
-        line("-", testo2, 160, 70);
-        line("-", testo3, 160, 115);
-        line("-", testo4, 160, 160);
-        line("-", testo5, 160, 205);
-        line("-", testo6, 160, 250);
+        line(kListDash, testo2, 160, 70);
+        line(kListDash, testo3, 160, 115);
+        line(kListDash, testo4, 160, 160);
+        line(kListDash, testo5, 160, 205);
+        line(kListDash, testo6, 160, 250);
     }
 }
 

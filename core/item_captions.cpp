@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/drawn_in_code.h"
 #include "core/inventory.h"
 
 namespace core {
@@ -91,7 +92,7 @@ std::string objectNameFile(eng::Engine& engine) {
 }
 
 int labelFont(const std::string& language) {
-    return language == "KO" ? 631 : 632;
+    return fontFor(FontUse::Labels, language);
 }
 
 }  // namespace core

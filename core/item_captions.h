@@ -17,7 +17,7 @@ std::optional<int> captionRow(const std::string& episode, const std::string& key
 std::string objectNameFile(const std::string& language, const std::string& episode);
 // The same for `LENGUAGE` and `quenmar` as the game attributes hold them now.
 std::string objectNameFile(eng::Engine& engine);
-// The label font: 631 for Korean, 632 for every other language.
+// The label font of the language (core::kFontTable).
 int labelFont(const std::string& language);
 
 }  // namespace core

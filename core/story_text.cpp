@@ -1,5 +1,6 @@
 #include "core/story_text.h"
 
+#include "core/drawn_in_code.h"
 #include "engine/text_assets.h"
 
 namespace core {
@@ -17,17 +18,19 @@ void readStoryRows(eng::Engine& engine, eng::Value& rows) {
 }
 
 int fontFor(Voice voice, const eng::Value& language) {
-    const bool ru = eng::looseEq(language, eng::Value("RU"));
-    const bool ko = eng::looseEq(language, eng::Value("KO"));
+    // Loosely equal to "RU" or "KO" is to be that text.
+    const std::string code = eng::looseEq(language, eng::Value("RU"))   ? "RU"
+                             : eng::looseEq(language, eng::Value("KO")) ? "KO"
+                                                                        : "";
     switch (voice) {
         case Voice::Narration:
-            return ru ? 630 : ko ? 628 : 629;
+            return fontFor(FontUse::Narration, code);
         case Voice::Dialogue:
-            return ru ? 505 : ko ? 502 : 457;
+            return fontFor(FontUse::Dialogue, code);
         case Voice::Frame:
-            return ru ? 613 : ko ? 615 : 612;
+            return fontFor(FontUse::Frame, code);
     }
-    return 629;
+    return fontFor(FontUse::Narration, code);
 }
 
 void tellRow(eng::Scene& scene, long index, const TextBox& box, Voice voice, eng::Value& rows,

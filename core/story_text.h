@@ -16,7 +16,7 @@ std::string storyFile(eng::Engine& engine);
 // afresh; a missing file leaves one empty row. `drawableRow` makes a row of it ready to draw.
 void readStoryRows(eng::Engine& engine, eng::Value& rows);
 
-// The kinds of line and their fonts (Latin / Russian / Korean).
+// The kinds of line, each drawn in its font of core::kFontTable.
 enum class Voice {
     Narration,  // 629 / 630 / 628
     Dialogue,   // 457 / 505 / 502

@@ -1,11 +1,21 @@
 #include "engine/font_book.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/resource_map.h"
 #include "engine/tracer.h"
 
 namespace eng {
+
+namespace {
+// "U+0413": at least four upper-case hex digits, as code points are written.
+std::string codePointName(char32_t cp) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", unsigned(cp));
+    return name;
+}
+}  // namespace
 
 const BitmapFont* FontBook::font(int id) {
     if (id == -1) {
@@ -46,8 +56,7 @@ void FontBook::setLetterSpacing(int fontId, double spacing) {
 
 void FontBook::reportMissingGlyph(int fontId, char32_t cp) {
     if (missingGlyphs_.insert({fontId, cp}).second)
-        tracer_.trace("font " + std::to_string(fontId) + " has no glyph for U+" +
-                      std::to_string(unsigned(cp)));
+        tracer_.trace("font " + std::to_string(fontId) + " has no glyph for " + codePointName(cp));
 }
 
 }  // namespace eng

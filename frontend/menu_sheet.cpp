@@ -1,5 +1,6 @@
 #include "frontend/menu_sheet.h"
 
+#include "core/drawn_in_code.h"
 #include "core/item_captions.h"
 #include "core/sounds.h"
 #include "core/text_rows.h"
@@ -34,14 +35,9 @@ void SceneEvents_10::readTitle() {
 }
 
 void SceneEvents_10::draw(eng::Graphics& g) {
-    const eng::Value& lang = game("LENGUAGE");
-    if (eng::looseEq(lang, eng::Value("KO")))
-        g.setFont(628);
-    else if (eng::looseEq(lang, eng::Value("RU")))
-        g.setFont(632);
-    else
-        g.setFont(629);
-    const std::string title = "- " + t.text() + " -";
+    g.setFont(core::fontFor(core::FontUse::MenuTitle, game("LENGUAGE").text()));
+    const std::string title =
+        std::string(core::kMenuTitleOpen) + t.text() + std::string(core::kMenuTitleClose);
     g.drawString(title, 400 - g.textWidth(title) / 2.0, 120);
 }
 

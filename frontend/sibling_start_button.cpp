@@ -1,5 +1,6 @@
 #include "frontend/sibling_start_button.h"
 
+#include "core/drawn_in_code.h"
 #include "core/game_state.h"
 #include "core/item_captions.h"
 #include "core/rooms.h"
@@ -78,7 +79,8 @@ const SiblingEpisode& pellovinEpisode() {
 
 const SiblingEpisode& retornelEpisode() {
     static const SiblingEpisode e{
-        "retornel", "LOCretornel", "objretornel.txt", true, "Retornel", &kRetornelKeys, false};
+        "retornel",     "LOCretornel", "objretornel.txt", true, std::string(core::kRetornelLabel),
+        &kRetornelKeys, false};
     return e;
 }
 

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <string_view>
 
 namespace plat {
 
@@ -21,7 +22,6 @@ void CommandLine::flag(const std::string& names, bool& out) {
 
 void CommandLine::value(const std::string& name, std::string& out) {
     app_->add_option(name, out);
-    singles_.emplace_back(name, &out);
     valued_.push_back(name);
 }
 
@@ -32,23 +32,37 @@ void CommandLine::values(const std::string& name, std::vector<std::string>& out)
     valued_.push_back(name);
 }
 
-// A flag takes no value: "--headless=1" is no option of ours (CLI11 would read it as a setting
-// of the flag). A word after an option of one value is that value, whatever it holds.
-std::optional<std::string> CommandLine::flagWithValue(int argc, char** argv) const {
-    auto known = [](const std::vector<std::string>& names, const std::string& word) {
+// What CLI11 would read otherwise: a flag takes no value, so "--headless=1" is no option of
+// ours (CLI11 would read it as a setting of the flag); and "--lang=" gives the option an empty
+// value, where CLI11 would take the word after it. The word after an option of one value is that
+// value, whatever it holds.
+CommandLine::Words CommandLine::readAhead(int argc, char** argv) const {
+    auto known = [](const std::vector<std::string>& names, std::string_view word) {
         return std::find(names.begin(), names.end(), word) != names.end();
     };
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
-        if (word == "--") return std::nullopt;
-        if (known(valued_, word)) {
-            ++i;
-            continue;
+    Words out;
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        out.words.emplace_back(word);
+        if (i == 0 || !options) continue;
+        if (word == "--") {
+            options = false;
+        } else if (known(valued_, word)) {
+            if (i + 1 == argc) continue;
+            out.words.emplace_back(argv[++i]);
+            if (out.words.back().empty() && !out.emptyValue) out.emptyValue = std::string(word);
+        } else if (size_t eq = word.find('='); eq != std::string_view::npos) {
+            const std::string_view name = word.substr(0, eq);
+            if (known(flags_, name) && !out.flagWithValue) out.flagWithValue = std::string(word);
+            if (known(valued_, name) && eq + 1 == word.size()) {
+                out.words.back() = name;  // read as the option and an empty word
+                out.words.emplace_back();
+                if (!out.emptyValue) out.emptyValue = std::string(name);
+            }
         }
-        size_t eq = word.find('=');
-        if (eq != std::string::npos && known(flags_, word.substr(0, eq))) return word;
     }
-    return std::nullopt;
+    return out;
 }
 
 std::optional<CommandLineError> CommandLine::parse(int argc, char** argv) {
@@ -58,9 +72,12 @@ std::optional<CommandLineError> CommandLine::parse(int argc, char** argv) {
         if (extras.empty()) return std::nullopt;
         return CommandLineError{Kind::UnknownOption, extras.front()};
     };
-    if (auto word = flagWithValue(argc, argv)) return CommandLineError{Kind::UnknownOption, *word};
+    Words read = readAhead(argc, argv);
+    if (read.flagWithValue) return CommandLineError{Kind::UnknownOption, *read.flagWithValue};
+    std::vector<char*> words;
+    for (std::string& w : read.words) words.push_back(w.data());
     try {
-        app_->parse(argc, argv);
+        app_->parse(int(words.size()), words.data());
     } catch (const CLI::ArgumentMismatch& e) {
         // An option that takes a value takes the next word whatever it is, so one lacks it only
         // at the end, after every unknown word. CLI11 names the option before a colon.
@@ -72,11 +89,9 @@ std::optional<CommandLineError> CommandLine::parse(int argc, char** argv) {
         return CommandLineError{Kind::UnknownOption, e.what()};
     }
     if (auto u = unknown()) return u;
-    if (emptyIsMissing_) {
-        for (const auto& [name, out] : singles_)
-            if (app_->count(name) > 0 && out->empty())
-                return CommandLineError{Kind::MissingValue, name};
-    }
+    // An empty value anywhere, also one that a later value of the option would replace.
+    if (emptyIsMissing_ && read.emptyValue)
+        return CommandLineError{Kind::MissingValue, *read.emptyValue};
     return std::nullopt;
 }
 

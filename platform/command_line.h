@@ -21,7 +21,8 @@ struct CommandLineError {
 
 class CommandLine {
   public:
-    // With `emptyIsMissing`, an empty value ("--lang ''") counts as no value at all.
+    // With `emptyIsMissing`, an empty value ("--lang ''", "--lang=") counts as no value at all,
+    // even where the option is given again later.
     explicit CommandLine(bool emptyIsMissing);
     ~CommandLine();
     CommandLine(const CommandLine&) = delete;
@@ -37,11 +38,15 @@ class CommandLine {
     std::optional<CommandLineError> parse(int argc, char** argv);
 
   private:
-    std::optional<std::string> flagWithValue(int argc, char** argv) const;
+    struct Words {
+        std::vector<std::string> words;            // argv as CLI11 is to read it
+        std::optional<std::string> flagWithValue;  // the first: "--headless=1"
+        std::optional<std::string> emptyValue;     // the first option given an empty value
+    };
+    Words readAhead(int argc, char** argv) const;
 
     std::unique_ptr<CLI::App> app_;
     bool emptyIsMissing_;
-    std::vector<std::pair<std::string, const std::string*>> singles_;
     std::vector<std::string> flags_, valued_;  // every name of a flag, of an option with values
 };
 

@@ -72,7 +72,8 @@ class Platform {
     }
 
     // Opens an absolute http or https address in the browser, never through a shell.
-    // Returns false (and opens nothing) for anything else.
+    // Returns false, opening nothing, for anything else and when the browser cannot be started;
+    // a trace line then names the address and the reason (linkNotOpenedLine).
     virtual bool openUrl(const std::string& url) = 0;
 
     // UI language, lower case, possibly with a region ("pt-br"); "" when unknown.

@@ -1,5 +1,7 @@
 #include "platform/url.h"
 
+#include <cstdio>
+
 namespace plat {
 
 bool isSafeWebAddress(std::string_view url) {
@@ -17,6 +19,20 @@ bool isSafeWebAddress(std::string_view url) {
     std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
     if (auto at = host.rfind('@'); at != std::string_view::npos) host = host.substr(at + 1);
     return !host.empty() && host[0] != ':';
+}
+
+std::string linkNotOpenedLine(std::string_view url, std::string_view reason) {
+    std::string line = "link not opened: ";
+    for (unsigned char c : url) {
+        if (c >= 0x20 && c != 0x7f) {
+            line += char(c);
+            continue;
+        }
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
+        line += hex;
+    }
+    return line.append(" (").append(reason).append(")");
 }
 
 }  // namespace plat

@@ -1,8 +1,12 @@
 #include "puzzles/code_cubes.h"
 
+#include <optional>
+#include <string>
+
 #include "core/game_state.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -20,11 +24,11 @@ const char* startFace(const eng::Value& num) {
     if (eng::looseEq(num, eng::Value(3))) return "4";
     return nullptr;
 }
-const char* codeFace(const eng::Value& num) {
-    if (eng::looseEq(num, eng::Value(1))) return "5";
-    if (eng::looseEq(num, eng::Value(2))) return "9";
-    if (eng::looseEq(num, eng::Value(3))) return "11";
-    return nullptr;
+std::optional<std::string> codeFace(const eng::Value& num) {
+    for (std::size_t n = 1; n <= answers::kCubeFaces.size(); ++n)
+        if (eng::looseEq(num, eng::Value(double(n))))
+            return std::to_string(answers::kCubeFaces[n - 1]);
+    return std::nullopt;
 }
 }  // namespace
 
@@ -55,8 +59,8 @@ void CubecodeB::press() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kCube)) {
         eng::Actor* cube = ref.get();
         if (!cube) continue;
-        const char* target = codeFace(cube->getAttribute("cubecodeB", "num"));
-        if (target && cube->animation() == target) ++atCode;
+        const auto target = codeFace(cube->getAttribute("cubecodeB", "num"));
+        if (target && cube->animation() == *target) ++atCode;
     }
     code = atCode;
     if (atCode != 3) return;

@@ -6,6 +6,7 @@
 #include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -15,7 +16,6 @@ constexpr double kStep = 45;
 constexpr double kBackMs = 300;
 constexpr double kMaxIndex = 1000;
 const char* const kKey = "puzScrivania";
-const char* const kSolution = "a22590045270180";
 const char* const kClue = "fogliettoCucina";
 }  // namespace
 
@@ -64,7 +64,7 @@ void RotanteSCRIV::check() {
         for (const eng::Value& entry : *entries) joined += entry.text();
     }
     code = joined;
-    if (joined != kSolution) return;
+    if (joined != answers::dialCode(answers::kDeskDials)) return;
 
     for (const eng::ActorRef& ref : scene().actorsOfType(kDial)) {
         if (eng::Actor* dial = ref.get()) dial->setAttribute("rotanteSCRIV", "abi", false);

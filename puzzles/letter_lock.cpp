@@ -8,6 +8,7 @@
 #include "core/sounds.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -17,7 +18,6 @@ constexpr double kOpenLookMs = 250;
 constexpr double kBackMs = 500;
 const char* const kKey = "scivaniaG";
 const char* const kOrnament = "med2";
-const char* const kWord = "JOKE";
 const char* const kLetters[] = {"B", "C", "D", "E", "J", "V", "T", "L", "N", "O",
                                 "R", "Z", "A", "K", "H", "P", "Q", "U", "O"};
 constexpr int kLastIndex = 18;
@@ -120,7 +120,7 @@ void SceneEvents_104::check() {
     std::string shown;
     for (int i = 0; i < 4; ++i) shown += letterOf(i);
     code = shown;
-    if (shown != kWord) return;
+    if (shown != answers::kLockWord) return;
     engine().playSound(core::sound::kMechanism);
     abi = false;
     after(kBackMs, [this] {

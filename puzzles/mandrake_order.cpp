@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -12,7 +13,6 @@ constexpr double kDip = 5;
 constexpr double kDipMs = 100;
 constexpr double kFoldSec = 0.2;
 constexpr size_t kWindow = 6;
-const char* const kOrder = "241341";
 }  // namespace
 
 void MandragoreB::init() {
@@ -36,7 +36,7 @@ void MandragoreB::press() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kMandrake)) {
         if (eng::Actor* m = ref.get()) m->setAttribute("mandragoreB", "code", latest);
     }
-    if (latest == kOrder) {
+    if (latest == answers::kMandrakeOrder) {
         engine().playSound(core::sound::kSting);
         core::setObjMapEntry(engine(), "sportSpecchio", eng::Value(0));
         for (const eng::ActorRef& ref : scene().actorsOfType(kHatch)) {

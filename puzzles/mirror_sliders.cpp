@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/rooms.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -16,8 +17,9 @@ constexpr double kBackMs = 1000;
 // The rounded y at which each picture's slider is in place: three at the top, "nero" at the
 // bottom, where it starts.
 bool inPlace(const std::string& type, double roundedY) {
-    return (type == "lui" && roundedY == 77) || (type == "nero" && roundedY == 175) ||
-           (type == "sangue" && roundedY == 241) || (type == "occhi" && roundedY == 241);
+    for (const answers::MirrorPicture& p : answers::kMirror)
+        if (type == p.name) return roundedY == p.inPlaceY;
+    return false;
 }
 
 // The layer id the scene data give; a value that is no whole number names no layer.

@@ -6,6 +6,7 @@
 #include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -48,7 +49,7 @@ void OmbraTastoB::check() {
     for (const eng::ActorRef& ref : scene().actorsOfType(kKey))
         if (eng::Actor* key = ref.get()) key->setAttribute("ombraTastoB", "code", code);
 
-    if (piano && played == "36358") {
+    if (piano && played == answers::kPianoCode) {
         after(kSuccessMs, [this] { engine().playSound(core::sound::kChime); });
         abi = false;
         core::setObjMapEntry(engine(), "pianoforte", eng::Value(1));

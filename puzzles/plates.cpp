@@ -4,6 +4,7 @@
 #include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -61,7 +62,7 @@ void RotanteB::check() {
     for (long i = 0; i < 5; ++i) text += eng::listGet(codeL.list(), i).text();
     code = text;
     if (inPlates(scene())) {
-        if (text != "a22531545315") return;
+        if (text != answers::dialCode(answers::kPlates)) return;
         lockAll(scene(), kPlate);
         after(kOpenMs, [this] {
             engine().playSound(core::sound::kChime);

@@ -5,6 +5,7 @@
 #include "core/rooms.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -14,14 +15,12 @@ constexpr double kBackMs = 400;
 constexpr double kTintStrength = 0.75;
 const plat::Color kRed{255, 0, 0, 255};
 
-// Target x of each gods' card; the solved row reads 4, 3, 5, 6, 2, 1.
+// Target x of each gods' card: the place its number takes in the solved row.
 double cardTarget(const std::string& dado, bool& known) {
-    static const std::pair<const char*, double> kTargets[] = {{"1", 648}, {"2", 525}, {"3", 156},
-                                                              {"4", 33},  {"5", 279}, {"6", 402}};
-    for (const auto& [id, x] : kTargets) {
-        if (dado == id) {
+    for (std::size_t place = 0; place < answers::kGodsRow.size(); ++place) {
+        if (dado == std::to_string(answers::kGodsRow[place])) {
             known = true;
-            return x;
+            return answers::kGodsPlaceX[place];
         }
     }
     known = false;
@@ -31,9 +30,9 @@ double cardTarget(const std::string& dado, bool& known) {
 // Slot of the tile picture "Animation k": 11 - k; none for any other name.
 bool tileTarget(const std::string& dado, double& slot) {
     const std::string prefix = "Animation ";
-    for (int k = 0; k <= 11; ++k) {
+    for (int k = 0; k < answers::kTileCount; ++k) {
         if (dado == prefix + std::to_string(k)) {
-            slot = 11 - k;
+            slot = answers::tileSlot(k);
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
+#include "puzzles/answers.h"
 
 namespace puzzles {
 
@@ -13,10 +14,9 @@ const char* const kKey = "armadioAP";
 
 // The side each dot must show, by its number; none outside 1 to 12.
 const char* requiredSide(const eng::Value& num) {
-    static const char* const kPattern[] = {"up", "do", "do", "do", "up", "up",
-                                           "do", "do", "do", "up", "up", "up"};
-    for (int n = 1; n <= 12; ++n) {
-        if (eng::looseEq(num, eng::Value(n))) return kPattern[n - 1];
+    for (std::size_t n = 1; n <= answers::kWardrobeDotsUp.size(); ++n) {
+        if (eng::looseEq(num, eng::Value(double(n))))
+            return answers::kWardrobeDotsUp[n - 1] ? "up" : "do";
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/drawn_in_code.h"
 #include "core/rooms.h"
 #include "core/story_text.h"
 #include "engine/engine.h"
@@ -60,7 +61,10 @@ void ActorEvents_610::draw(eng::Graphics& g) {
     g.setFont(core::fontFor(core::Voice::Frame, lang));
     g.setOpacity(op.number() / 100);
     g.toScreen();
-    drawCentred(g, eng::looseEq(lang, eng::Value("RU")) ? kCyrillicName : kSeriesName, 130);
+    drawCentred(g,
+                std::string(eng::looseEq(lang, eng::Value("RU")) ? core::kCyrillicSeriesName
+                                                                 : core::kSeriesName),
+                130);
     drawCentred(g, testo.text(), 210);
 }
 

@@ -24,10 +24,6 @@ class ActorEvents_610 : public eng::Script {
     eng::Value op;      // opacity of both texts in percent
     eng::Value abi;     // the fade-in has begun
 
-    // The series name as Russian shows it, stored in code-point form.
-    static constexpr const char* kCyrillicName = "~x0413~x0440~x0430~x0443~x0432~x0430~x043b~x0435";
-    static constexpr const char* kSeriesName = "Grauvale";
-
   private:
     void draw(eng::Graphics& g);
     void tap();

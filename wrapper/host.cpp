@@ -47,6 +47,7 @@ void Host::start() {
     startAdClient();
     startPushClient();
     links_.loadPictures(runtime_);
+    push_.loadFont(runtime_);
 
     // The first frame.
     runtime_.setScaleMode(plat::ScaleMode::ExactFit);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "wrapper/host_layout.h"
-
 namespace wrapper {
 
 void PushClient::init(const std::string&, const std::string&, bool registerNow) {
@@ -66,19 +64,7 @@ void PushClient::pump() {
 }
 
 void PushClient::draw(plat::DisplayList& list) const {
-    if (alerts_.empty()) return;
-    const plat::Drawer drawer{-1, "alert"};
-    auto shape = [&](plat::Shape kind, Rect r, plat::Color c, bool filled) {
-        const plat::ShapeStyle style{
-            .filled = filled, .strokeWidth = 2, .cornerW = 12, .cornerH = 12};
-        list.items.push_back({drawer, shapeOver(kind, r, c, style)});
-    };
-    const Rect box{220, 180, 360, 160};
-    shape(plat::Shape::Rect, {0, 0, kWindowWidth, kWindowHeight}, {0, 0, 0, 140}, true);
-    shape(plat::Shape::RoundRect, box, {248, 248, 250, 255}, true);
-    shape(plat::Shape::RoundRect, box, {60, 110, 200, 255}, false);
-    // The dismiss button.
-    shape(plat::Shape::RoundRect, {340, 290, 120, 36}, {60, 110, 200, 255}, true);
+    if (!alerts_.empty()) card_.draw(list, alerts_.back());
 }
 
 }  // namespace wrapper

@@ -2,13 +2,15 @@
 // The push-notification service client, as a stand-in for the desktop: it contacts nothing.
 // Initialising registers the device at once (the token event follows, or the failure without a
 // network); notifications come from a test or the command line. A notification that arrives
-// shows its alert over the whole window until it is pressed, which dismisses it. Events are
-// queued and delivered by pump().
+// shows its alert (an AlertCard) over the whole window until it is pressed, which dismisses it.
+// Events are queued and delivered by pump().
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "platform/display_list.h"
+#include "platform/platform.h"
+#include "wrapper/alert_card.h"
 
 namespace wrapper {
 
@@ -48,7 +50,10 @@ class PushClient {
     // The alert of the latest notification: it takes every press, and a press dismisses it.
     bool showing() const { return !alerts_.empty(); }
     void press();
+    // The alert's font, read once at the host's start.
+    void loadFont(plat::Platform& runtime) { card_.loadFont(runtime); }
     void draw(plat::DisplayList& list) const;
+    const AlertCard& card() const { return card_; }
 
     bool registered() const { return registered_; }
     int inits() const { return inits_; }
@@ -67,6 +72,7 @@ class PushClient {
     std::vector<PushListener*> listeners_;
     std::vector<std::string> alerts_;  // shown, the latest on top
     std::deque<Event> events_;
+    AlertCard card_;
 };
 
 }  // namespace wrapper

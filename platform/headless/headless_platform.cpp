@@ -152,9 +152,11 @@ void HeadlessPlatform::traceFrom(const std::string& line, const std::string& whe
 }
 
 bool HeadlessPlatform::openUrl(const std::string& url) {
-    bool ok = isSafeWebAddress(url);
-    if (recording) urls.push_back({url, ok, now_});
-    return ok;
+    const std::string failure =
+        isSafeWebAddress(url) ? browserFailure : std::string(kNotAWebAddress);
+    if (recording) urls.push_back({url, failure.empty(), now_});
+    if (!failure.empty()) trace(linkNotOpenedLine(url, failure));
+    return failure.empty();
 }
 
 }  // namespace plat

@@ -68,6 +68,8 @@ class HeadlessPlatform : public Platform {
     const FileStorage& storage() const { return storage_; }
 
     std::string language = "en";
+    // Not empty: the browser fails to start, for this reason (no browser on the machine).
+    std::string browserFailure;
     bool recording = false;  // keep the frames, sounds, addresses, traces and fetches below
     bool traceToStderr = false;
     // Read and counted on the engine's save writer thread too.

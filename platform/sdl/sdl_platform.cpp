@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -16,6 +18,24 @@
 namespace plat::sdl {
 
 namespace {
+
+// On the desktop's Unix systems SDL opens addresses through xdg-open, in a process of its own
+// that it does not wait for: without that program it reports success and nothing opens.
+bool browserLauncherFound() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__APPLE__)
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "";
+    while (!dirs.empty()) {
+        const size_t end = std::min(dirs.find(':'), dirs.size());
+        const std::string dir(dirs.substr(0, end));
+        dirs.remove_prefix(std::min(end + 1, dirs.size()));
+        if (!dir.empty() && access((dir + "/xdg-open").c_str(), X_OK) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 
 // The runtime's codes for the keys the game binds; others are not reported.
 int runtimeKeyCode(SDL_Keycode sym) {
@@ -303,8 +323,16 @@ void SdlPlatform::traceFrom(const std::string& line, const std::string& where) {
 }
 
 bool SdlPlatform::openUrl(const std::string& url) {
-    if (!isSafeWebAddress(url)) return false;
-    return SDL_OpenURL(url.c_str()) == 0;
+    const char* failure = nullptr;
+    if (!isSafeWebAddress(url))
+        failure = kNotAWebAddress.data();
+    else if (!browserLauncherFound())
+        failure = "no browser: xdg-open is not on PATH";
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        failure = SDL_GetError();
+    if (!failure) return true;
+    trace(linkNotOpenedLine(url, failure));
+    return false;
 }
 
 std::string SdlPlatform::deviceLanguage() {

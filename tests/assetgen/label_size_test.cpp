@@ -8,6 +8,7 @@
 #include <string>
 
 #include "background_painter.h"
+#include "clue_pictures.h"
 #include "generation_plan.h"
 #include "scene_placements.h"
 #include "sprite_painter.h"
@@ -26,6 +27,7 @@ using testing_support::readFile;
 ResourceFile shippedResources() {
     ResourceFile res = ResourceFile::parse(readFile(kData / "resources.json"));
     applySceneLayouts(res, kData / "scenes");
+    applyClues(res, kData / "scenes");
     return res;
 }
 

@@ -8,14 +8,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/drawn_in_code.h"
 #include "support/files.h"
 
 namespace {
@@ -581,64 +584,70 @@ std::vector<char32_t> codePoints(const std::string& s) {
     return out;
 }
 
-// Every character of every text file has a glyph in each font that draws that language.
-TEST(GeneratedFiles, FontsCoverEveryCharacterOfTheTextFiles) {
-    const std::map<std::string, std::vector<int>> fontsOf = {{"EN", {457, 612, 629, 632, 658}},
-                                                             {"ES", {457, 612, 629, 632, 658}},
-                                                             {"FR", {457, 612, 629, 632, 658}},
-                                                             {"IT", {457, 612, 629, 632, 658}},
-                                                             {"RU", {505, 613, 630, 632, 658}}};
-    int files = 0;
-    for (const auto& [lang, fonts] : fontsOf) {
-        for (const char* kind : {"objtollard.txt", "testitollard.txt"}) {
-            fs::path p = kSource / "assets/data" / (lang + kind);
-            if (!fs::exists(p)) continue;
-            ++files;
-            std::set<char32_t> chars;
-            for (char32_t c : codePoints(readFile(p))) chars.insert(c);
-            for (int id : fonts) {
-                Font f = loadFont(id);
-                for (char32_t c : chars)
-                    EXPECT_TRUE(f.glyphs.count(c)) << p.filename() << ": font " << id << " lacks U+"
-                                                   << std::hex << std::uint32_t(c);
-            }
+// The characters of a language's text files ("EN" + "objtollard.txt", ...), read whole.
+std::set<char32_t> textFileLetters(std::string_view lang) {
+    std::set<char32_t> out;
+    for (const auto& entry : fs::directory_iterator(kSource / "assets/data")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".txt" || !name.starts_with(lang) ||
+            !std::islower(static_cast<unsigned char>(name[lang.size()])))
+            continue;
+        for (char32_t c : codePoints(readFile(entry.path()))) out.insert(c);
+    }
+    return out;
+}
+
+// The characters of the texts fixed in code that the game draws for `use` in `lang`.
+std::set<char32_t> inCodeLetters(core::FontUse use, std::string_view lang) {
+    std::set<char32_t> out;
+    for (const core::TextInCode& t : core::kTextsInCode)
+        if (t.use == use && (t.language.empty() || t.language == lang))
+            for (char32_t c : codePoints(std::string(t.text))) out.insert(c);
+    return out;
+}
+
+// Every letter of every text the game can draw has its glyph, in each language code the scripts
+// branch on: the rows of the language's text files in each font it draws rows in (every use but
+// the lock's), and the texts fixed in code in the font of their use.
+TEST(GeneratedFiles, EveryLetterOfEveryTextHasItsGlyph) {
+    for (std::string_view lang : core::kLanguageCodes) {
+        const std::set<char32_t> rows = textFileLetters(lang);
+        for (const core::FontsOfUse& use : core::kFontTable) {
+            const int id = core::fontFor(use.use, lang);
+            const Font f = loadFont(id);
+            ASSERT_FALSE(f.glyphs.empty()) << "font " << id;
+            std::set<char32_t> letters = inCodeLetters(use.use, lang);
+            if (use.use != core::FontUse::LockLetters) letters.insert(rows.begin(), rows.end());
+            for (char32_t c : letters)
+                EXPECT_TRUE(f.glyphs.count(c))
+                    << lang << ": font " << id << " (use " << int(use.use) << ") lacks U+"
+                    << std::hex << std::uppercase << std::setw(4) << std::setfill('0')
+                    << std::uint32_t(c);
         }
     }
-    if (files == 0) GTEST_SKIP() << "no text files yet";
 }
 
 // A font carries ASCII and what the texts of its languages draw, nothing of a script's range
 // beyond: the Hangul fonts, whose language ships no texts yet, stay as small as the rest.
 TEST(GeneratedFiles, FontsCarryOnlyWhatTheirTextsCanDraw) {
-    const std::map<int, std::vector<std::string>> languagesOf = {
-        {457, {"EN", "ES", "FR", "IT"}},
-        {612, {"EN", "ES", "FR", "IT"}},
-        {629, {"EN", "ES", "FR", "IT"}},
-        {505, {"RU"}},
-        {613, {"RU"}},
-        {630, {"RU"}},
-        {632, {"EN", "ES", "FR", "IT", "RU"}},
-        {658, {"EN", "ES", "FR", "IT", "RU"}},
-        {502, {"KO"}},
-        {615, {"KO"}},
-        {628, {"KO"}},
-        {631, {"KO"}},
-        {659, {"KO"}},
-        {609, {}}};
-    for (const auto& [id, languages] : languagesOf) {
-        std::set<char32_t> allowed = {0xFEFF};
-        for (char32_t c = 0x20; c <= 0x7E; ++c) allowed.insert(c);
-        for (const std::string& lang : languages)
-            for (const char* kind : {"objtollard.txt", "testitollard.txt"}) {
-                fs::path p = kSource / "assets/data" / (lang + kind);
-                if (fs::exists(p))
-                    for (char32_t c : codePoints(readFile(p))) allowed.insert(c);
-            }
+    std::map<int, std::set<char32_t>> allowed;
+    for (int id : kFontIds) {
+        allowed[id].insert(0xFEFF);
+        for (char32_t c = 0x20; c <= 0x7E; ++c) allowed[id].insert(c);
+    }
+    for (std::string_view lang : core::kLanguageCodes) {
+        const std::set<char32_t> rows = textFileLetters(lang);
+        for (const core::FontsOfUse& use : core::kFontTable) {
+            std::set<char32_t>& a = allowed[core::fontFor(use.use, lang)];
+            if (use.use != core::FontUse::LockLetters) a.insert(rows.begin(), rows.end());
+            for (char32_t c : inCodeLetters(use.use, lang)) a.insert(c);
+        }
+    }
+    for (const auto& [id, chars] : allowed) {
         Font f = loadFont(id);
         for (const auto& [cp, g] : f.glyphs)
-            EXPECT_TRUE(allowed.count(cp))
-                << "font " << id << " carries U+" << std::hex << std::uint32_t(cp)
-                << ", which none of its texts draws";
+            EXPECT_TRUE(chars.count(cp)) << "font " << id << " carries U+" << std::hex
+                                         << std::uint32_t(cp) << ", which none of its texts draws";
     }
 }
 

@@ -132,13 +132,17 @@ TEST_F(BitmapFonts, CodePointFormAndUtf8DrawTheSameGlyph) {
     }
 }
 
+// Once per font and code point, named in hexadecimal as code points are written.
 TEST_F(BitmapFonts, MissingGlyphIsLoggedOnce) {
     draw({"AZB"});
-    draw({"ZZ"});
-    int lines = 0;
+    draw({"ZZ~x0413"});
+    draw({"\u0413\u00e9"});
+    std::vector<std::string> lines;
     for (const auto& l : traces())
-        if (l.find("457") != std::string::npos && l.find("glyph") != std::string::npos) ++lines;
-    EXPECT_EQ(lines, 1);
+        if (l.find("glyph") != std::string::npos) lines.push_back(l);
+    EXPECT_EQ(lines, (std::vector<std::string>{"font 457 has no glyph for U+005A",
+                                               "font 457 has no glyph for U+0413",
+                                               "font 457 has no glyph for U+00E9"}));
 }
 
 TEST_F(BitmapFonts, EmptyTextDrawsNothing) {

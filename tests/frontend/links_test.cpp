@@ -173,6 +173,35 @@ TEST_F(Links, AddressesAreDeploymentSettings) {
     EXPECT_FALSE(platform().urls[1].opened) << "refused by the opener";
 }
 
+// A page that does not open (no browser, a refused address) leaves one trace line naming the
+// address and the reason; the press goes on as before.
+TEST_F(Links, AnAddressThatDoesNotOpenIsTracedAndNothingElseChanges) {
+    splashToMenu();
+    engine().setSetting("links.social2", "file:///etc/passwd\nforged line");
+    platform().browserFailure = "no browser";
+    forgetRecords();
+    const size_t tracesBefore = traces().size();
+    clickActor("likeUS");
+    clickActor("twitter");
+    EXPECT_EQ(std::vector<std::string>(traces().begin() + long(tracesBefore), traces().end()),
+              (std::vector<std::string>{
+                  "link not opened: https://example.com/social1 (no browser)",
+                  "link not opened: file:///etc/passwd\\x0Aforged line (not an http or https "
+                  "address)"}));
+    ASSERT_EQ(platform().urls.size(), 2u);
+    EXPECT_FALSE(platform().urls[0].opened);
+    EXPECT_EQ(soundsPlayed(), (std::vector<int>{kClick, kClick}));
+    EXPECT_EQ(sceneId(), 10);
+    // With the browser back, the same press opens the page and traces nothing.
+    platform().browserFailure.clear();
+    forgetRecords();
+    const size_t tracesAfter = traces().size();
+    clickActor("likeUS");
+    EXPECT_EQ(opened(), std::vector<std::string>{kSite + "social1"});
+    EXPECT_TRUE(platform().urls.at(0).opened);
+    EXPECT_EQ(traces().size(), tracesAfter);
+}
+
 // The rooms' twin adds the drop-down's two rows to its data's table and has no panel guard.
 class RoomLinks : public EngineFixture {
   protected:

@@ -185,6 +185,10 @@ TEST_F(AppRun, BadCommandLineGetsOneLineAndExitCode2) {
         {"stray"},
         {"--assets", "/nonexistent-swingmere-assets"},
         {"--seed", "-3"},
+        // An empty "=" takes no next word, whatever follows.
+        {"--data-dir=", "--headless"},
+        {"--lang=", "--headless"},
+        {"--script=", "--dump", "x.jsonl"},
     };
     for (const auto& args : cases) {
         const std::string shown = ::testing::PrintToString(args);

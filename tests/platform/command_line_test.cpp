@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,55 @@ TEST(CommandLine, NamesTheFirstThingWrong) {
         EXPECT_EQ(r.error->kind, c.kind) << c.words.front();
         EXPECT_EQ(r.error->option, c.option) << c.words.front();
     }
+}
+
+// A value joined by "=", separate or empty, under both rules: an empty "=" never takes the word
+// after it, and under the game's rule it is a missing value whatever follows.
+TEST(CommandLine, ReadsJoinedSeparateAndEmptyValues) {
+    struct Case {
+        std::vector<std::string> words;
+        bool emptyIsMissing;
+        std::optional<std::string> missing;  // the option named as lacking its value
+        std::string lang, script;
+        bool headless;
+    } cases[] = {
+        {{"--lang=it", "--headless"}, true, {}, "it", "", true},
+        {{"--lang", "it", "--headless"}, true, {}, "it", "", true},
+        {{"--lang=a=b"}, true, {}, "a=b", "", false},
+        {{"--script", "--lang="}, true, {}, "", "--lang=", false},
+        {{"--lang="}, true, "--lang", "", "", false},
+        {{"--lang=", "--headless"}, true, "--lang", "", "", false},
+        {{"--lang=", "--script", "s"}, true, "--lang", "", "", false},
+        {{"--lang=", "--lang", "it"}, true, "--lang", "", "", false},
+        {{"--lang", "", "--lang", "it"}, true, "--lang", "", "", false},
+        {{"--lang=", "--headless"}, false, {}, "", "", true},
+        {{"--lang=", "--script", "s"}, false, {}, "", "s", false},
+        {{"--lang", "", "--headless"}, false, {}, "", "", true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = testing::PrintToString(c.words);
+        Read r = read(c.words, c.emptyIsMissing);
+        if (c.missing) {
+            ASSERT_TRUE(r.error) << what;
+            EXPECT_EQ(r.error->kind, Kind::MissingValue) << what;
+            EXPECT_EQ(r.error->option, *c.missing) << what;
+            continue;
+        }
+        ASSERT_FALSE(r.error) << what << ": " << r.error->option;
+        EXPECT_EQ(r.lang, c.lang) << what;
+        EXPECT_EQ(r.script, c.script) << what;
+        EXPECT_EQ(r.headless, c.headless) << what;
+    }
+    // The host's alerts alike: an empty one is one alert, and the next option stays an option.
+    Read r = read({"--alert=", "--lang", "it"}, false);
+    ASSERT_FALSE(r.error) << r.error->option;
+    EXPECT_EQ(r.alerts, std::vector<std::string>{""});
+    EXPECT_EQ(r.lang, "it");
+    // An unknown word still comes first.
+    r = read({"--lang=", "stray"}, true);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->kind, Kind::UnknownOption);
+    EXPECT_EQ(r.error->option, "stray");
 }
 
 TEST(CommandLine, AnEmptyValueIsAValueUnderTheHostsRule) {

@@ -200,11 +200,26 @@ TEST_F(SdlPlatformTest, BrokenSoundFilesAreLoggedOnceWithTheirCause) {
     EXPECT_EQ(sounds[1], "sound: assets/sfx/sound-6.mp3 is missing; playing nothing");
 }
 
-TEST_F(SdlPlatformTest, UnsafeAddressesOpenNothing) {
-    // Only the refusals can be checked here: a safe address would start a browser.
-    for (const char* url :
-         {"javascript:alert(1)", "ftp://x", "http://", "https://a b", "file:///etc/passwd"})
-        EXPECT_FALSE(platform->openUrl(url)) << url;
+// Each address that opens nothing leaves a trace line with the address and the reason: a
+// refused one, and a safe one on a machine with no browser launcher (PATH holds none here, so
+// no browser starts).
+TEST_F(SdlPlatformTest, AddressesThatOpenNothingAreTracedWithTheirReason) {
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", data.path().c_str(), 1);
+    const std::vector<std::string> urls = {
+        "javascript:alert(1)",     "ftp://x", "http://", "https://a b", "file:///etc/passwd",
+        "https://example.com/page"};
+    for (const std::string& url : urls) EXPECT_FALSE(platform->openUrl(url)) << url;
+    setenv("PATH", path.c_str(), 1);
+    std::ifstream log(data.path() + "/swingmere.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("link not opened: ", 0) == 0) lines.push_back(line);
+    ASSERT_EQ(lines.size(), urls.size());
+    for (size_t i = 0; i + 1 < urls.size(); ++i)
+        EXPECT_EQ(lines[i], "link not opened: " + urls[i] + " (not an http or https address)");
+    EXPECT_EQ(lines.back(),
+              "link not opened: https://example.com/page (no browser: xdg-open is not on PATH)");
 }
 
 TEST_F(SdlPlatformTest, PicturesDecodeToStraightRgbaAndABadFileToNothing) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/drawn_in_code.h"
+#include "engine/bitmap_font.h"
 #include "plot_kit.h"
 
 namespace {
@@ -70,7 +72,7 @@ TEST_F(TitleCard, SeriesNameAndDateLineByLanguage) {
     };
     const std::vector<Case> cases = {
         {"EN", 612, "Grauvale", true},  {"IT", 612, "Grauvale", true},
-        {"ES", 612, "Grauvale", true},  {"RU", 613, story::ActorEvents_610::kCyrillicName, false},
+        {"ES", 612, "Grauvale", true},  {"RU", 613, std::string(core::kCyrillicSeriesName), false},
         {"KO", 615, "Grauvale", false},  // no story file: no date line
     };
     for (const Case& c : cases) {
@@ -85,6 +87,7 @@ TEST_F(TitleCard, SeriesNameAndDateLineByLanguage) {
         EXPECT_EQ(t[0].font, c.font);
         EXPECT_EQ(t[0].y, 130);
         EXPECT_EQ(t[0].x, 400 - widthIn(c.font, c.name) / 2.0);
+        EXPECT_EQ(t[0].glyphs.size(), eng::glyphCodePoints(c.name).size()) << "every letter drawn";
         if (date.empty()) {
             EXPECT_STREQ(c.lang, "KO");
             continue;

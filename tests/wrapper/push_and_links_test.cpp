@@ -2,10 +2,13 @@
 // the link clips (they open their pages as the pointer goes down, at every press).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/bitmap_font.h"
 #include "tests/wrapper/host_fixture.h"
+#include "wrapper/alert_card.h"
 #include "wrapper/host_layout.h"
 #include "wrapper/link_clips.h"
 
@@ -73,6 +76,79 @@ TEST_F(PushTest, TheAlertCoversTheWindowAndOpensOnlyWhenDismissed) {
     EXPECT_EQ(itemsBy("alert"), 0);
 }
 
+// The alert's card, read from the display list: every line of its text inside the card, in
+// stage units like the stage; the words in order, an address too long for a line cut inside it;
+// every letter drawn; and the button labelled.
+TEST_F(PushTest, TheAlertShowsItsTextWrappedInsideTheCardAndALabelledButton) {
+    const std::string text =
+        "Tonight at nine the old house opens its doors again, and the boy is waiting: "
+        "https://example.com/the-house/a-very-long-address-that-cannot-fit-on-one-line";
+    startHost();
+    push().notify(text);
+    runUntil(1);
+    const wrapper::AlertCard& card = push().card();
+    const Rect box = card.card(text), button = card.button(text);
+    std::vector<plat::ShapeItem> shapes;
+    std::vector<plat::TextItem> texts;
+    for (const plat::DrawItem& item : platform().lastFrame.items) {
+        if (item.drawer.script != "alert") continue;
+        if (auto s = std::get_if<plat::ShapeItem>(&item.what)) shapes.push_back(*s);
+        if (auto t = std::get_if<plat::TextItem>(&item.what)) texts.push_back(*t);
+    }
+    // The veil, the card's fill and outline, the button.
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ((Rect{shapes[1].x, shapes[1].y, shapes[1].w, shapes[1].h}).w, box.w);
+    EXPECT_EQ(shapes[3].x, button.x);
+    EXPECT_EQ(shapes[3].y, button.y);
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= plat::kStageWidth &&
+                box.y + box.h <= plat::kStageHeight)
+        << "on the stage";
+
+    ASSERT_GE(texts.size(), 4u) << "several lines and the label";
+    const plat::TextItem label = texts.back();
+    texts.pop_back();
+    EXPECT_EQ(label.text, "OK");
+    std::string joined;
+    for (const plat::TextItem& t : texts) {
+        SCOPED_TRACE(t.text);
+        const std::vector<char32_t> letters = eng::glyphCodePoints(t.text);
+        EXPECT_EQ(t.glyphs.size(), size_t(std::count_if(letters.begin(), letters.end(),
+                                                        [](char32_t c) { return c != ' '; })))
+            << "every letter drawn (a blank has no picture)";
+        for (const plat::Glyph& g : t.glyphs) {
+            EXPECT_GE(g.x, box.x + wrapper::AlertCard::kPadding - 2);
+            EXPECT_LE(g.x + g.srcW, box.x + box.w - wrapper::AlertCard::kPadding + 2);
+            EXPECT_GE(g.y, box.y);
+            EXPECT_LE(g.y + g.srcH, button.y);
+        }
+        joined += t.text;
+    }
+    auto withoutBlanks = [](std::string s) {
+        std::erase(s, ' ');
+        return s;
+    };
+    EXPECT_EQ(withoutBlanks(joined), withoutBlanks(text));
+    EXPECT_EQ(texts.front().text, "Tonight at nine the old house opens its") << "whole words";
+    for (const plat::Glyph& g : label.glyphs) {
+        EXPECT_GE(g.x, button.x);
+        EXPECT_LE(g.x + g.srcW, button.x + button.w);
+        EXPECT_GE(g.y, button.y);
+        EXPECT_LE(g.y + g.srcH, button.y + button.h);
+    }
+}
+
+// A text that would take more lines than the card holds ends its last line with "...".
+TEST_F(PushTest, AnAlertTooLongForTheCardIsCutWithAnEllipsis) {
+    startHost();
+    std::string text;
+    for (int i = 0; i < 60; ++i) text += "word" + std::to_string(i) + " ";
+    const std::vector<std::string> lines = push().card().lines(text);
+    ASSERT_EQ(lines.size(), size_t(wrapper::AlertCard::kMostLines));
+    EXPECT_TRUE(lines.back().ends_with("...")) << lines.back();
+    EXPECT_TRUE(push().card().lines("").empty());
+    EXPECT_EQ(push().card().lines("  a \n b  "), std::vector<std::string>{"a b"});
+}
+
 TEST_F(PushTest, OpeningTheApplicationFromANotificationOpensNothing) {
     startHost();
     push().resumeFrom("https://example.com/a");
@@ -129,6 +205,24 @@ TEST_F(LinkClipsTest, EachLinkingClipOpensItsPageAtPointerDownAndAtEveryPress) {
         click(midX(clip->rect), midY(clip->rect));
         EXPECT_EQ(urlsOpened(), (std::vector<std::string>{c.page, c.page})) << c.clip;
     }
+}
+
+// A page the browser cannot open is traced with its address and the reason, at every press, from
+// a link clip and from a dismissed alert alike.
+TEST_F(LinkClipsTest, APageThatDoesNotOpenIsTraced) {
+    startHost();
+    platform().browserFailure = "no browser";
+    const wrapper::LinkClip clip = wrapper::LinkClips(settings_).clips()[2];
+    click(midX(clip.rect), midY(clip.rect));
+    click(midX(clip.rect), midY(clip.rect));
+    EXPECT_EQ(tracedCount("link not opened: https://example.com/video (no browser)"), 2);
+    push().notify("https://example.com/a");
+    runUntil(nowSeconds() + 1);
+    click(400, 240);
+    runUntil(nowSeconds() + 1);
+    EXPECT_FALSE(push().showing());
+    EXPECT_EQ(tracedCount("link not opened: https://example.com/a (no browser)"), 1);
+    EXPECT_TRUE(urlsOpened().empty());
 }
 
 TEST_F(LinkClipsTest, TheLogoButtonOpensNothing) {

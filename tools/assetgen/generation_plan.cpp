@@ -8,6 +8,7 @@
 
 #include "background_painter.h"
 #include "bitmap_font_builder.h"
+#include "core/drawn_in_code.h"
 #include "icon_painter.h"
 #include "mirror_pictures.h"
 #include "mp3_writer.h"
@@ -24,6 +25,11 @@ const std::string kMusic = "assets/music/";
 const std::string kData = "assets/data/";
 // The wrapper's host keeps its own pictures apart from the game's listed ones.
 const std::string kHost = "assets/host/";
+// The host's own font, in which its push alert writes the alert's text and labels its button.
+// The text comes from outside, so the font carries the letters of every language's texts.
+const FontSpec kHostFont{0, "host alert", "DejaVuSans.ttf", 18, {}};
+const std::string kHostFontName = "alert_font";
+
 // The characters of every text file of these languages in `folder`: "EN" takes
 // ENobjtollard.txt and ENtestitollard.txt.
 std::vector<char32_t> charactersOfLanguages(const std::vector<std::string>& languages,
@@ -45,6 +51,17 @@ std::vector<char32_t> charactersOfLanguages(const std::vector<std::string>& lang
     return chars;
 }
 
+// The characters of the texts fixed in the game's code that it draws in font `fontId`, in any
+// language.
+std::vector<char32_t> charactersDrawnInCode(int fontId) {
+    std::vector<char32_t> chars;
+    for (const core::TextInCode& t : core::kTextsInCode)
+        for (std::string_view lang : core::kLanguageCodes)
+            if ((t.language.empty() || t.language == lang) && core::fontFor(t.use, lang) == fontId)
+                for (char32_t c : textCharacters(std::string(t.text))) chars.push_back(c);
+    return chars;
+}
+
 }  // namespace
 
 TextPainter& Workbench::labels() {
@@ -55,19 +72,30 @@ TextPainter& Workbench::labels() {
     return *labels_;
 }
 
+// One font's descriptor and glyph image, as `base` + ".fnt" and ".png".
+std::vector<OutputFile> fontFiles(const FontSpec& font, const std::vector<char32_t>& texts,
+                                  const std::string& base) {
+    BitmapFontFiles files = buildBitmapFont(font, texts);
+    return {{base + ".fnt",
+             std::vector<std::uint8_t>(files.descriptor.begin(), files.descriptor.end())},
+            {base + ".png", encodePng(files.image)}};
+}
+
 std::vector<Job> planGeneration(const ResourceFile& res, const std::filesystem::path& dataFolder) {
     std::vector<Job> jobs;
     for (const FontSpec& f : res.fonts) {
         std::vector<char32_t> texts = charactersOfLanguages(f.languages, dataFolder);
+        for (char32_t c : charactersDrawnInCode(f.id)) texts.push_back(c);
         jobs.push_back({"font " + std::to_string(f.id), [f, texts](Workbench&) {
-                            BitmapFontFiles files = buildBitmapFont(f, texts);
-                            const std::string base = kGraphics + "font-" + std::to_string(f.id);
-                            return std::vector<OutputFile>{
-                                {base + ".fnt", std::vector<std::uint8_t>(files.descriptor.begin(),
-                                                                          files.descriptor.end())},
-                                {base + ".png", encodePng(files.image)}};
+                            return fontFiles(f, texts, kGraphics + "font-" + std::to_string(f.id));
                         }});
     }
+    const std::vector<std::string> everyLanguage(std::begin(core::kLanguageCodes),
+                                                 std::end(core::kLanguageCodes));
+    jobs.push_back(
+        {"host font", [texts = charactersOfLanguages(everyLanguage, dataFolder)](Workbench&) {
+             return fontFiles(kHostFont, texts, kHost + kHostFontName);
+         }});
     for (const BackgroundSpec& b : res.backgrounds) {
         jobs.push_back({"background " + std::to_string(b.id), [b](Workbench& w) {
                             return std::vector<OutputFile>{
@@ -138,7 +166,7 @@ bool isGeneratedName(const std::string& folder, const std::string& fileName) {
     static const std::regex graphics(
         R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
     static const std::regex sound(R"(sound-\d+\.mp3)");
-    static const std::regex host(R"(\w+\.png)");
+    static const std::regex host(R"(\w+\.(png|fnt))");
     if (folder == kGraphics) return std::regex_match(fileName, graphics);
     if (folder == kSfx || folder == kMusic) return std::regex_match(fileName, sound);
     if (folder == kHost) return std::regex_match(fileName, host);

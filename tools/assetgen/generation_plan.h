@@ -34,7 +34,9 @@ struct Job {
 };
 
 // Fonts first: they are the longest jobs. `dataFolder` holds the game's text files (named by
-// language: "EN" + "objtollard.txt"), whose characters the fonts of each language carry.
+// language: "EN" + "objtollard.txt"), whose characters the fonts of each language carry; each
+// font also carries the letters of the texts fixed in code that the game draws in it
+// (core/drawn_in_code.h).
 std::vector<Job> planGeneration(const ResourceFile& resources,
                                 const std::filesystem::path& dataFolder);
 

@@ -1,9 +1,9 @@
 // assetgen RESOURCES_JSON ASSET_ROOT
 // Writes the game's placeholder pictures, bitmap fonts, sounds and mirror pictures, described by
 // the resource data and the scene files beside it, under ASSET_ROOT/assets/. The fonts carry
-// the characters of the text files beside the resource data. Files whose bytes did not change
-// are left alone,
-// and files of the generator's naming that the data no longer lists are removed.
+// the characters of the text files beside the resource data and of the texts the game draws
+// from its code. Files whose bytes did not change are left alone, and files of the generator's
+// naming that the data no longer lists are removed.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "clue_pictures.h"
 #include "generation_plan.h"
 #include "output_file.h"
 #include "resource_file.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         // The scene files lie beside the resource data; they say how big each picture is drawn
         // and what covers each background.
         applySceneLayouts(resources, fs::path(argv[1]).parent_path() / "scenes");
+        applyClues(resources, fs::path(argv[1]).parent_path() / "scenes");
         jobs = planGeneration(resources, fs::path(argv[1]).parent_path());
     } catch (const std::exception& e) {
         std::cerr << "assetgen: " << argv[1] << ": " << e.what() << "\n";

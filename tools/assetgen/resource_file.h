@@ -1,6 +1,7 @@
 #pragma once
 // The parts of assets/data/resources.json the generators draw from: every sprite animation,
 // background, font, tileset and sound, with the placeholder hints (label, marks, holes...).
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ struct AnimationSpec {
     std::vector<Rgba> stripes;     // flags
     bool vertical = false;
     int alpha = 255;
+    std::shared_ptr<const Canvas> painted;  // a clue's picture, used as it stands
 };
 
 struct SpriteSpec {

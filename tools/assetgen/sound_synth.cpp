@@ -12,6 +12,9 @@ namespace assetgen {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// Every sound plays over the looping music and often beside another effect: each is made well
+// under full scale, so that the mix of music and effects stays below it.
+constexpr double kEffectLevel = 0.35, kMusicLevel = 0.4;
 
 class Track {
   public:
@@ -79,11 +82,13 @@ class Track {
         }
     }
 
-    std::vector<float> normalised(double peak) const {
+    // Scaled so that the loudest sample is `peak` of the level every effect (or the music) is
+    // held to, which leaves the mix its headroom.
+    std::vector<float> normalised(double peak, double level = kEffectLevel) const {
         double m = 0;
         for (double v : samples_) m = std::max(m, std::abs(v));
         std::vector<float> out(samples_.size());
-        double g = m > 0 ? peak / m : 0;
+        double g = m > 0 ? peak * level / m : 0;
         for (std::size_t i = 0; i < samples_.size(); ++i) out[i] = float(samples_[i] * g);
         return out;
     }
@@ -280,7 +285,8 @@ const std::map<std::string, Recipe>& recipes() {
              t.noise(0, 0.5, 1.0, 7000, 300, rnd, decayFast);
              for (int i = 0; i < 10; ++i)
                  bell(t, rnd.range(0.02, 0.5), rnd.range(2000, 4500), 0.12, 0.12);
-             return t.normalised(0.85);
+             // Four bursts start together when the mirror gives way, so each is a quarter as loud.
+             return t.normalised(0.85 / 4);
          }},
         {"shot",
          [](RandomSource& rnd) {
@@ -336,7 +342,7 @@ const std::map<std::string, Recipe>& recipes() {
                             {1.0, 0.0, 0.2});
                  }
              }
-             return t.normalised(0.7);
+             return t.normalised(0.7, kMusicLevel);
          }},
     };
     return r;

@@ -148,6 +148,7 @@ void paintFrame(Canvas& c, const SpriteSpec& sprite, const AnimationSpec& anim, 
 
 Canvas paintAnimation(const SpriteSpec& sprite, const AnimationSpec& anim, int index,
                       TextPainter& text) {
+    if (anim.painted) return *anim.painted;
     Canvas c(anim.width * anim.frames, anim.height);
     for (int f = 0; f < anim.frames; ++f) {
         c.setClip(f * anim.width, 0, anim.width, anim.height);
