@@ -13,6 +13,7 @@
 #include "generation_plan.h"
 #include "resource_file.h"
 #include "sprite_painter.h"
+#include "support/files.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ using nlohmann::json;
 const fs::path kData = fs::path(SWINGMERE_SOURCE_ROOT) / "assets" / "data";
 
 json readJson(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return json::parse(ss.str());
+    return json::parse(testing_support::readFile(path));
 }
 
 struct Hidden {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/scene_table.h"
 
 namespace {
@@ -65,9 +66,7 @@ constexpr int kRightArrow = 70, kLeftArrow = 72;
 constexpr double kRightArrowX = 740, kLeftArrowX = 0, kArrowY = 55;
 
 std::optional<std::string> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing_support::readFileIfThere(path);
 }
 
 // The array under `key`, or an empty one; by reference into the document, so that pointers to

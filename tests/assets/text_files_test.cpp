@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,9 +34,7 @@ fs::path StoryFile(const std::string& lang) {
 }
 
 std::optional<std::string> ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return testing_support::readFileIfThere(path);
 }
 
 // As the game reads them: CR, LF and CRLF each end one row, so a final line end adds an empty

@@ -2,6 +2,7 @@
 // Files as tests read them back.
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ namespace testing_support {
 
 // The whole file; "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
+// The whole file; nothing when it cannot be opened.
+std::optional<std::string> readFileIfThere(const std::filesystem::path& path);
 // Each non-empty line parsed as JSON (a line that is not JSON is discarded(), for the test to
 // report); `Json` nlohmann::ordered_json keeps each object's keys in their written order.
 template <class Json = nlohmann::json>
