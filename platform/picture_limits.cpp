@@ -61,6 +61,16 @@ std::string pngHeaderFault(std::string_view bytes) {
     if (filtered > std::uint64_t(bytes.size()) * kMaxInflation)
         return "its header claims " + std::to_string(width) + " x " + std::to_string(height) +
                " pixels, more than its " + std::to_string(bytes.size()) + " bytes could hold";
+    // libpng allocates a chunk's length before it finds the file too short for it.
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t at = 8; bytes.size() - at >= 8;) {
+        const std::uint64_t length = bigEndian(data + at), left = bytes.size() - at - 8;
+        if (length + 4 > left)
+            return "it is cut: a chunk claims " + std::to_string(length) + " bytes where " +
+                   std::to_string(left) + " are left";
+        if (std::string_view(bytes.data() + at + 4, 4) == "IEND") break;
+        at += 12 + size_t(length);
+    }
     return {};
 }
 

@@ -22,9 +22,9 @@ inline constexpr std::uint64_t kMaxInflation = 1032;
 // True when the bytes begin with the PNG signature.
 bool hasPngSignature(std::string_view bytes);
 
-// Why a file with these bytes is not taken as a PNG picture ("its header claims 1000000 x
-// 1000000 pixels ..."); empty when its signature and header are sound and within the bound.
-// Looks at the first 33 bytes and the file's size only.
+// Why a file with these bytes is not taken as a PNG picture ("it claims 1000000 x 1000000
+// pixels ..."); empty when its signature and header are sound and within the bound, and every
+// chunk fits in the file. Reads no chunk's contents but the header's.
 std::string pngHeaderFault(std::string_view bytes);
 
 // The same bound on a picture of any kind once its size is known; empty when it is within.

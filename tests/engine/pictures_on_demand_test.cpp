@@ -129,7 +129,7 @@ TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsLoggedOnceWithIt
         {"claims_9e8_pixels.png", "it claims 30000 x 30000 pixels"},
         {"claims_4e8_pixels.png", "it claims 20000 x 20000 pixels"},
         {"corrupt_data.png", "its data is damaged"},
-        {"cut_file.png", "its data is damaged"},
+        {"cut_file.png", "it is cut: a chunk claims"},
         {"bad_checksum.png", "its data is damaged (IDAT: CRC error)"},
     };
     for (const auto& c : cases) {

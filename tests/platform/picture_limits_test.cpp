@@ -75,8 +75,11 @@ TEST(PictureLimits, HostileFilesGiveTheBlankWithTheirCauseAndAllocateNothing) {
          "its PNG header is missing or cut"},
         {"no PNG", "GIF89a", "it is no PNG file"},
         {"a valid header, corrupt data", fixture("corrupt_data.png"), "its data is damaged"},
-        {"cut inside its data", fixture("cut_file.png"), "read beyond end of data"},
+        {"cut inside its data", fixture("cut_file.png"), "it is cut: a chunk claims"},
         {"a bad checksum", fixture("bad_checksum.png"), "CRC"},
+        // libpng took 1.9 GB for this one before it found the file too short.
+        {"a text chunk claiming 1.9 GB", fixture("chunk_longer_than_file.png"),
+         "it is cut: a chunk claims 1946157118 bytes where 80 are left"},
     };
     plat::HeadlessPlatform platform(SWINGMERE_ASSET_ROOT, testing_support::TempDir().path());
     const long before = peakKilobytes();
