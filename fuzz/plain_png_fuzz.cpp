@@ -1,5 +1,6 @@
 // The fast PNG reader against libpng: whatever file it takes, libpng must take too and give
-// the same pixels, and the game's reader must never crash on any bytes.
+// the same pixels (unless zlib refuses its stream, see below), and the game's reader must never
+// crash on any bytes.
 //
 // Bytes mutated at random almost never keep a PNG's chunk checksums, and never its deflate
 // stream's adler: the fast reader refuses such a file at once, and the pixel comparison would
@@ -8,6 +9,7 @@
 // it mends the stream's adler where the stream still inflates, and every chunk's checksum.
 #include <libdeflate.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -187,7 +189,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     img.format = PNG_FORMAT_RGBA;
     FUZZ_CHECK(int(img.width) == (*plain)->width && int(img.height) == (*plain)->height);
     std::vector<std::uint8_t> want(size_t(img.width) * img.height * 4);
-    FUZZ_CHECK(png_image_finish_read(&img, nullptr, want.data(), 0, nullptr));
+    if (!png_image_finish_read(&img, nullptr, want.data(), 0, nullptr)) {
+        // libdeflate inflates a few damaged streams that zlib, under libpng, refuses (reserved
+        // codes in a fixed Huffman block). That alone may part the two readers: the stream
+        // must be one zlib refuses.
+        const Stream s = streamOf(data, size);
+        std::vector<std::uint8_t> rows((*plain)->rgba.size() + size_t((*plain)->height));
+        uLongf length = uLongf(rows.size());
+        FUZZ_CHECK(uncompress(rows.data(), &length, s.bytes.data(), uLong(s.bytes.size())) ==
+                   Z_DATA_ERROR);
+        return 0;
+    }
     FUZZ_CHECK((*plain)->rgba.size() == want.size());
     FUZZ_CHECK(std::memcmp((*plain)->rgba.data(), want.data(), want.size()) == 0);
     return 0;
