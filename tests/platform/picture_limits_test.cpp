@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "platform/headless/headless_platform.h"
@@ -115,6 +118,42 @@ TEST(PictureLimits, TheLargestPictureWithinTheBoundDecodes) {
     EXPECT_EQ(img->height, int(h));
     EXPECT_NE(plat::pngHeaderFault(withHeader(w + 1, 1, "x")), "");
     EXPECT_NE(plat::pngHeaderFault(withHeader(w, h + 1, rows)), "");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SWINGMERE_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SWINGMERE_UNDER_ASAN 1
+#endif
+#endif
+
+// A picture within the bound that the system has no memory for is the blank too: in a child
+// process whose address space leaves no room for its pixels, the decode gives its cause and the
+// process goes on to exit normally.
+TEST(PictureLimits, NoMemoryForThePixelsGivesTheBlank) {
+#ifdef SWINGMERE_UNDER_ASAN
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#else
+    const std::uint32_t w = plat::kMaxPictureSide, h = plat::kMaxPicturePixels / w;
+    const std::string file = withHeader(w, h, std::string(size_t(h) * (size_t(w) * 4 + 1), '\0'));
+    plat::HeadlessPlatform platform(SWINGMERE_ASSET_ROOT, testing_support::TempDir().path());
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(8) << 20);
+        const rlimit limit{room, room};
+        if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(3);
+        plat::ImagePtr img = platform.decodeImage(std::make_shared<const std::string>(file));
+        _exit(img && img->width == 1 && img->fault == "there is no memory for its pixels" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not the blank with its cause; 3: no limit set";
+#endif
 }
 
 }  // namespace
