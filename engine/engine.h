@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,7 +220,10 @@ class Engine {
     plat::DisplayList display_;
     std::uint64_t generation_ = 0;
     std::vector<std::string> dataErrors_;
+    // Logs, once, why a picture loaded by name will not decode.
+    void tracePictureFault(const std::string& name, const plat::Image& img);
     std::map<std::string, plat::ImagePtr> pictures_;
+    std::set<std::string> picturesTraced_;  // names whose fault is logged
 };
 
 }  // namespace eng
