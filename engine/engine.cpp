@@ -6,6 +6,7 @@
 #include "engine/text_assets.h"
 #include "platform/file_storage.h"
 #include "platform/frame_clock.h"
+#include "platform/picture_limits.h"
 
 namespace eng {
 
@@ -23,6 +24,7 @@ Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
     });
+    resourceMap_.setTrace([this](const std::string& line, CodePlace where) { trace(line, where); });
 }
 
 Engine::~Engine() {
@@ -114,22 +116,35 @@ plat::ImagePtr Engine::loadPicture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     plat::ImagePtr img;
+    bool read = false;
     if (plat::isPlainFileName(name)) {
         // Read now, decoded at its first draw: a scene that loads its pictures as it builds
         // does not pay for decoding them in the frame that builds it. A file that is no PNG
-        // goes to the platform's own reader.
+        // goes to the platform's own reader; a PNG refused for its header is the blank, with
+        // its cause, and never reaches a reader that would allocate what the header claims.
         const std::string path = "assets/data/" + name;
         if (auto file = platform_.readImageFile(path)) {
-            img = platform_.undecodedImage(std::move(file));
-            if (!img) img = platform_.loadImage(path);
+            read = true;
+            img = platform_.undecodedImage(file);
+            if (!img)
+                img = plat::hasPngSignature(*file) ? platform_.decodeImage(file)
+                                                   : platform_.loadImage(path);
         }
     }
     if (!img) {
-        trace("picture \"" + name + "\" is missing; drawing nothing in its place");
+        trace("picture \"" + name + (read ? "\" will not decode as a picture" : "\" is missing") +
+              "; drawing nothing in its place");
         auto blank = plat::Image::make(1, 1);
         img = blank;
     }
+    tracePictureFault(name, *img);
     return pictures_[name] = img;
+}
+
+void Engine::tracePictureFault(const std::string& name, const plat::Image& img) {
+    if (img.fault.empty() || !picturesTraced_.insert(name).second) return;
+    trace("picture \"" + name + "\" will not decode: " + img.fault +
+          "; drawing nothing in its place");
 }
 
 std::string Engine::readText(const std::string& name) {
@@ -191,6 +206,8 @@ void Engine::frame() {
     now_ = plat::frameTimeMicros(frame_);
 
     traceFailedSaves();
+    // A picture drawn last frame whose file then failed to decode.
+    for (const auto& [name, img] : pictures_) tracePictureFault(name, *img);
 
     // 0. A switch whose fade-out has ended completes; one whose fade-in has ended is over.
     switcher_.completeSwitch();

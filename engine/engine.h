@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,10 @@ class Engine final : public SceneHost, private SwitchHost {
     std::mt19937_64 rng_;
     plat::DisplayList display_;
     std::uint64_t generation_ = 0;
+    // Logs, once, why a picture loaded by name will not decode.
+    void tracePictureFault(const std::string& name, const plat::Image& img);
     std::map<std::string, plat::ImagePtr> pictures_;
+    std::set<std::string> picturesTraced_;  // names whose fault is logged
 };
 
 }  // namespace eng

@@ -17,19 +17,40 @@ void ResourceMap::putImage(const std::string& key, plat::ImagePtr image) {
     entries_[key] = std::move(p);
 }
 
-void ResourceMap::putImageFile(const std::string& key, std::shared_ptr<const std::string> file) {
+void ResourceMap::putImageFile(const std::string& key, std::shared_ptr<const std::string> file,
+                               std::string path) {
     Picture p;
     p.file = std::move(file);
     p.failed = !p.file;
+    p.path = std::move(path);
     entries_[key] = std::move(p);
 }
 
+namespace {
+// The map's own decoding, when it is given no decoder.
+plat::ImagePtr decodeFile(const std::shared_ptr<const std::string>& file) {
+    std::string fault;
+    auto img = plat::decodePng(*file, &fault);
+    if (!img) return plat::Image::blank(std::move(fault));
+    img->source = file;
+    return img;
+}
+}  // namespace
+
 plat::ImagePtr ResourceMap::decode(const Picture& p) const {
     if (!p.file) return nullptr;
-    if (decoder_) return decoder_(p.file);
-    auto img = plat::decodePng(*p.file);
-    if (img) img->source = p.file;
-    return img;
+    return decoder_ ? decoder_(p.file) : decodeFile(p.file);
+}
+
+void ResourceMap::settle(const std::string& key, const Picture& p, plat::ImagePtr img) const {
+    p.failed = !img || !img->fault.empty();
+    if (p.failed && p.file && trace_)
+        trace_("resources: " + (p.path.empty() ? key : p.path) +
+                   " will not decode: " + (img ? img->fault : std::string("it is no picture")) +
+                   "; drawing nothing in its place",
+               SWINGMERE_CODE_PLACE);
+    // The decoder's blank stands for nothing here: no item is drawn for it.
+    p.decoded = p.failed ? nullptr : std::move(img);
 }
 
 plat::ImagePtr ResourceMap::image(const std::string& key) const {
@@ -48,16 +69,16 @@ plat::ImagePtr ResourceMap::image(const Entry* entry) const {
     if (!p) return nullptr;
     p->used = useMark_;
     if (p->decoded || p->failed) return p->decoded;
+    std::optional<plat::ImagePtr> img;
     if (prefetch_) {
         std::lock_guard<std::mutex> lock(prefetch_->mutex);
         auto ready = prefetch_->ready.find(key);
         if (ready != prefetch_->ready.end()) {
-            p->decoded = std::move(ready->second);
+            img = std::move(ready->second);
             prefetch_->ready.erase(ready);
         }
     }
-    if (!p->decoded) p->decoded = decode(*p);
-    p->failed = !p->decoded;
+    settle(key, *p, img && *img ? std::move(*img) : decode(*p));
     return p->decoded;
 }
 
@@ -132,13 +153,7 @@ void ResourceMap::prefetch(const std::set<std::string>& keys) {
         prefetch_->workers.emplace_back([job = prefetch_.get(), shared, decoder = decoder_] {
             for (size_t i = job->next++; i < shared->size() && !job->stop; i = job->next++) {
                 const auto& [key, file] = (*shared)[i];
-                plat::ImagePtr img;
-                if (decoder) {
-                    img = decoder(file);
-                } else if (auto own = plat::decodePng(*file)) {
-                    own->source = file;
-                    img = std::move(own);
-                }
+                plat::ImagePtr img = decoder ? decoder(file) : decodeFile(file);
                 std::lock_guard<std::mutex> lock(job->mutex);
                 job->ready[key] = std::move(img);
             }
@@ -151,10 +166,8 @@ void ResourceMap::finishPrefetch() {
     for (auto& [key, img] : prefetch_->ready) {
         auto it = entries_.find(key);
         if (it == entries_.end()) continue;
-        if (Picture* p = std::get_if<Picture>(&it->second); p && !p->decoded && !p->failed) {
-            p->decoded = std::move(img);
-            p->failed = !p->decoded;
-        }
+        if (Picture* p = std::get_if<Picture>(&it->second); p && !p->decoded && !p->failed)
+            settle(key, *p, std::move(img));
     }
     prefetch_.reset();
 }

@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/code_place.h"
 #include "platform/image.h"
 
 namespace eng {
@@ -32,9 +33,12 @@ class ResourceMap {
     // keep it instead of looking the key up every frame; image(entry) gives its picture now.
     using Entry = std::pair<const std::string, std::variant<Picture, std::string>>;
 
-    // Turns a picture file's bytes into pixels; null when they are no picture. Called on the
-    // frame thread and on the worker, so it must be safe on any thread.
+    // Turns a picture file's bytes into pixels; for bytes that are no picture, null or a
+    // picture whose fault says why. Called on the frame thread and on the worker, so it must be
+    // safe on any thread.
     using Decoder = std::function<plat::ImagePtr(const std::shared_ptr<const std::string>&)>;
+    // Where a picture that will not decode is reported, once, on the frame thread.
+    using Trace = std::function<void(const std::string&, CodePlace)>;
 
     ResourceMap() = default;
     ~ResourceMap();
@@ -42,15 +46,19 @@ class ResourceMap {
     ResourceMap& operator=(const ResourceMap&) = delete;
 
     void setDecoder(Decoder decoder) { decoder_ = std::move(decoder); }
+    void setTrace(Trace trace) { trace_ = std::move(trace); }
 
     // A picture already decoded; it is never let go.
     void putImage(const std::string& key, plat::ImagePtr image);
-    // A picture file as read (null when missing), decoded on first use.
-    void putImageFile(const std::string& key, std::shared_ptr<const std::string> file);
+    // A picture file as read (null when missing), decoded on first use; `path` names it in the
+    // log line of a file that will not decode (the key when empty).
+    void putImageFile(const std::string& key, std::shared_ptr<const std::string> file,
+                      std::string path = {});
     void putText(const std::string& key, std::optional<std::string> text) {
         entries_[key] = text ? *text : std::string();
     }
-    // The picture, decoded now when it is not yet; null for a missing or undecodable one.
+    // The picture, decoded now when it is not yet; null for a missing or undecodable one (the
+    // latter logged once, with the cause the decoder gave).
     plat::ImagePtr image(const std::string& key) const;
     // The entry of a key, null when there is none.
     const Entry* entry(const std::string& key) const;
@@ -83,6 +91,7 @@ class ResourceMap {
         mutable plat::ImagePtr decoded;
         mutable bool failed = false;     // the file does not decode: not tried again
         mutable std::uint64_t used = 0;  // the use mark it was last asked for under
+        std::string path;                // the file's name for the log, when not the key
     };
     struct Prefetch {
         std::vector<std::thread> workers;
@@ -92,11 +101,14 @@ class ResourceMap {
         std::map<std::string, plat::ImagePtr> ready;
     };
     plat::ImagePtr decode(const Picture& p) const;
+    // Takes a decode's outcome; one that will not decode is marked failed and logged.
+    void settle(const std::string& key, const Picture& p, plat::ImagePtr img) const;
     void stopPrefetch();
 
     std::map<std::string, std::variant<Picture, std::string>> entries_;
     static_assert(std::is_same_v<decltype(entries_)::value_type, Entry>);
     Decoder decoder_;
+    Trace trace_;
     std::uint64_t useMark_ = 1;
     std::unique_ptr<Prefetch> prefetch_;
 };

@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     eng::BitmapFont font;
     std::string error;
     bool ok = font.parse(descriptor, error);
+    fuzz::count(ok);  // a descriptor the reader takes is laid out
     FUZZ_CHECK(ok == error.empty());
     if (!ok) return 0;
 

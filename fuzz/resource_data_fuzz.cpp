@@ -12,6 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string json(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> errors;
     eng::ResourceData resources = eng::ResourceData::parse(json, errors);
+    // Resource data with something in it, not a file refused whole.
+    fuzz::count(!resources.types().empty() || !resources.sprites().empty() ||
+                !resources.backgrounds().empty());
     for (const auto& [id, type] : resources.types()) {
         FUZZ_CHECK(resources.type(id) == &type);
         if (!type.name.empty()) FUZZ_CHECK(resources.type(type.name) != nullptr);

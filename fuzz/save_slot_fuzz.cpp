@@ -59,6 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryPlatform platform;
     platform.files[eng::GameAttributes::kSlotFile] = slot;
     auto first = loadAndSave(platform);
+    fuzz::count(first.has_value());  // a slot that loads is saved and loaded again
     if (!first) {
         size_t kept = 0;
         for (const auto& [name, contents] : platform.files) kept += contents == slot;

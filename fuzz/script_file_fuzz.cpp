@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<app::ScriptStep> steps;
     std::string error;
-    if (!app::parseScript(text, steps, error)) {
+    const bool parsed = app::parseScript(text, steps, error);
+    fuzz::count(parsed && !steps.empty());  // a script with steps to check
+    if (!parsed) {
         FUZZ_CHECK(error.rfind("line ", 0) == 0);
         return 0;
     }

@@ -9,6 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view ini(reinterpret_cast<const char*>(data), size);
     registry::Settings s = registry::parseSettings(ini);
+    // Settings that set something.
+    fuzz::count(!s.named.empty() || !s.portalKey.empty() || !s.portalAppId.empty());
     // The portal's section is read into its own fields only, never handed on by name.
     for (const auto& [name, value] : s.named) {
         FUZZ_CHECK(name.rfind("portal.", 0) != 0);

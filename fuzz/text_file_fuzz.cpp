@@ -13,6 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string raw(reinterpret_cast<const char*>(data), size);
     std::string text = eng::normaliseLineEnds(raw);
+    fuzz::count(true);  // every text is rows
     FUZZ_CHECK(text.find('\n') == std::string::npos);
     FUZZ_CHECK(text.size() <= raw.size());
 

@@ -69,13 +69,27 @@ std::shared_ptr<Image> Image::makeUndecoded(int w, int h,
     return img;
 }
 
+std::shared_ptr<Image> Image::blank(std::string fault) {
+    auto img = make(1, 1);
+    img->fault = std::move(fault);
+    return img;
+}
+
 const Pixels& Image::pixels() const {
     const size_t want = size_t(width) * size_t(height) * 4;
-    if (rgba.size() != want && source) {
-        if (ImagePtr again = decodePng(*source); again && again->rgba.size() == want)
-            rgba = std::move(again->rgba);
-        else
-            rgba.assign(want, 0);  // the file no longer decodes: transparent, never garbage
+    if (rgba.size() == want || !source) return rgba;
+    std::string why;
+    if (ImagePtr again = decodePng(*source, &why); again && again->rgba.size() == want) {
+        rgba = std::move(again->rgba);
+        return rgba;
+    }
+    if (fault.empty()) fault = why.empty() ? "its size changed" : why;
+    try {
+        rgba.assign(want, 0);  // the file does not decode: transparent, never garbage
+    } catch (const std::bad_alloc&) {
+        Pixels none;
+        rgba.swap(none);
+        fault = "there is no memory for its pixels";
     }
     return rgba;
 }

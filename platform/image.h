@@ -60,6 +60,9 @@ struct Image {
     // The compressed file the pixels came from, when they can be decoded again; null when the
     // pixels are the only copy.
     std::shared_ptr<const std::string> source;
+    // Why the file gave no pixels (then they are transparent); empty for a sound picture.
+    // Written on the frame thread only, like the pixels.
+    mutable std::string fault;
 
     // Zeroed pixels (transparent black).
     static std::shared_ptr<Image> make(int w, int h);
@@ -71,7 +74,11 @@ struct Image {
     static std::shared_ptr<Image> makeUndecoded(int w, int h,
                                                 std::shared_ptr<const std::string> source);
 
-    // The pixels, decoded again from the source when a texture took them. Frame thread only.
+    // The 1 x 1 transparent picture that stands for a file that gives none, and why.
+    static std::shared_ptr<Image> blank(std::string fault);
+
+    // The pixels, decoded again from the source when a texture took them (empty when there is
+    // no memory for them, which `fault` then says). Frame thread only.
     const Pixels& pixels() const;
     // Lets the pixels go when they can be decoded again: a window that uploaded them to a
     // texture keeps no second copy. Frame thread only.

@@ -90,8 +90,7 @@ std::optional<std::shared_ptr<Image>> decodePlainPng(std::string_view bytes) {
             if (!is(type, "IHDR") || length != 13) return std::nullopt;
             width = bigEndian(body);
             height = bigEndian(body + 4);
-            if (width == 0 || height == 0 || width > kMaxPngSide || height > kMaxPngSide)
-                return std::nullopt;
+            if (!pictureSizeFault(width, height).empty()) return std::nullopt;
             if (body[8] != 8 || (body[9] != 2 && body[9] != 6) || body[10] != 0 || body[11] != 0 ||
                 body[12] != 0)
                 return std::nullopt;

@@ -13,14 +13,9 @@
 #include <string_view>
 
 #include "platform/image.h"
+#include "platform/picture_limits.h"
 
 namespace plat {
-
-// libpng refuses wider or taller pictures by default; so do the readers of our own.
-inline constexpr std::uint32_t kMaxPngSide = 1'000'000;
-// No deflate stream grows by more than this factor: a header asking for more pixels than its
-// file could hold is damaged.
-inline constexpr std::uint64_t kMaxInflation = 1032;
 
 // The picture, with exactly the pixels libpng gives as RGBA; nullopt when the file is not
 // plain or anything about it is doubtful (a bad checksum, a short or long stream), so that

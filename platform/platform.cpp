@@ -6,9 +6,11 @@ namespace plat {
 
 ImagePtr Platform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
     if (!bytes) return nullptr;
-    auto img = decodePng(*bytes);
+    std::string fault;
+    auto img = decodePng(*bytes, &fault);
+    if (!img) return Image::blank(std::move(fault));
     // The file stays with the picture, so a window may let the pixels go once uploaded.
-    if (img) img->source = bytes;
+    img->source = bytes;
     return img;
 }
 

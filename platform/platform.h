@@ -38,7 +38,8 @@ class Platform {
         auto bytes = readText(assetPath);
         return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
     }
-    // Decodes a picture file's bytes; null when they are no picture. Safe on any thread.
+    // Decodes a picture file's bytes; for bytes that will not decode, the 1 x 1 blank with the
+    // cause in its fault. Safe on any thread.
     virtual ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes);
     // A picture of the size the file's header gives, its pixels decoded when first read; null
     // when the bytes are no PNG. Made here, by the platform, because a picture made by a

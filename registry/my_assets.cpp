@@ -3,7 +3,7 @@
 #include "core/registration.h"
 #include "frontend/registration.h"
 #include "library/registration.h"
-#include "platform/png.h"
+#include "platform/picture_limits.h"
 #include "puzzles/registration.h"
 #include "registry/attribute_schema.h"
 #include "registry/loading_screen.h"
@@ -49,7 +49,8 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
         for (const ResourceFile& file : entry.files()) {
             // A file that is missing or is no picture is logged with its cause; the game goes on
             // and draws nothing in its place. Pictures are decoded when first drawn, so only
-            // their header is looked at here.
+            // their header is looked at here; one whose data then proves damaged is logged by
+            // the map, once, when it is first drawn.
             const std::string path = folder + file.name;
             if (file.text) {
                 auto text = platform.readText(path);
@@ -60,10 +61,12 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
                 if (!bytes)
                     engine_.trace("resources: " + path +
                                   " is missing; drawing nothing in its place");
-                else if (!plat::hasPngHeader(*bytes))
-                    engine_.trace("resources: " + path +
-                                  " will not decode as a picture; drawing nothing in its place");
-                map.putImageFile(file.key, std::move(bytes));
+                else if (std::string fault = plat::pngHeaderFault(*bytes); !fault.empty()) {
+                    engine_.trace("resources: " + path + " will not decode as a picture: " + fault +
+                                  "; drawing nothing in its place");
+                    bytes = nullptr;  // as if missing: never decoded, never logged again
+                }
+                map.putImageFile(file.key, std::move(bytes), path);
             }
         }
         engine_.reportProgress(resourceProgress(n));

@@ -6,6 +6,9 @@
 # 100000; 0 for none) fails the run, as does any crash, leak, sanitizer report or hang. New
 # inputs go to build-fuzz/corpus/<target>/, never to the seeds; a failing input is kept as
 # build-fuzz/crashes/<target>-*, to replay with build-fuzz/fuzz/fuzz_<target> FILE.
+# Each target counts the inputs that got past its reader's first refusal into the code it is
+# for (the PNG target: those the fast reader took, whose pixels were compared with libpng's);
+# the report gives that count for the whole run and for the inputs it kept.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 ensure_packages
@@ -41,16 +44,21 @@ for i in "${!targets[@]}"; do
   wait "${pids[$i]}" || status=$?
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$tree/$t.log" | tail -n 1)"
   execs="${execs:-0}"
+  reached="$(sed -n 's/^fuzz reach: \([0-9]*\) of .*/\1/p' "$tree/$t.log" | tail -n 1)"
+  # The kept inputs, seeds included, run once more to count those that reach the code.
+  kept="$("$tree/fuzz/fuzz_$t" -runs=0 "$tree/corpus/$t" "$ROOT/fuzz/corpus/$t" 2>&1 |
+    sed -n 's/^fuzz reach: \([0-9]* of [0-9]*\) inputs.*/\1/p' | tail -n 1)"
+  reach="${reached:-?} reached the code under test; of the kept inputs ${kept:-?}"
   if [ "$status" -ne 0 ]; then
     echo "fuzz $t: FAILED after $execs inputs (exit $status); log $tree/$t.log"
     grep -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error|.*check failed|artifact_prefix|Test unit written)' \
       "$tree/$t.log" | head -n 20 || true
     failed=1
   elif [ "$execs" -lt "$min_execs" ]; then
-    echo "fuzz $t: only $execs inputs in ${seconds}s (at least $min_execs wanted)"
+    echo "fuzz $t: only $execs inputs in ${seconds}s (at least $min_execs wanted); $reach"
     failed=1
   else
-    echo "fuzz $t: $execs inputs in ${seconds}s, clean"
+    echo "fuzz $t: $execs inputs in ${seconds}s, clean; $reach"
   fi
 done
 exit "$failed"

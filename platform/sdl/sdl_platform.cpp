@@ -11,7 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 
+#include "platform/picture_limits.h"
 #include "platform/url.h"
 #include "platform/whole_file.h"
 
@@ -284,7 +286,20 @@ ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) return nullptr;
-    auto img = Image::makeForDecode(rgba->w, rgba->h);
+    // SDL_image has allocated its own surface by now; ours is bounded all the same.
+    std::string fault = pictureSizeFault(std::uint64_t(rgba->w), std::uint64_t(rgba->h));
+    std::shared_ptr<Image> img;
+    if (fault.empty()) {
+        try {
+            img = Image::makeForDecode(rgba->w, rgba->h);
+        } catch (const std::bad_alloc&) {
+            fault = "there is no memory for its pixels";
+        }
+    }
+    if (!img) {
+        SDL_FreeSurface(rgba);
+        return Image::blank(std::move(fault));
+    }
     const size_t row = size_t(rgba->w) * 4;
     if (SDL_LockSurface(rgba) == 0) {
         const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);

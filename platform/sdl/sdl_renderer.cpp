@@ -170,10 +170,12 @@ SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brig
         if (opaque) *opaque = it->second.opaque;
         return it->second.texture;
     }
+    const Pixels& source = image->pixels();
+    // No memory for the pixels (the picture's fault says so): nothing to upload.
+    if (source.size() != size_t(image->width) * size_t(image->height) * 4) return nullptr;
     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, image->width, image->height);
     if (!tex) return nullptr;
-    const Pixels& source = image->pixels();
     const std::uint8_t* pixels = source.data();
     Pixels filtered;
     if (tint.a != 0 || bright != 0) {

@@ -2,6 +2,7 @@
 // draws stays decoded, and that is decoded off the frame thread while the old scene fades out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "platform/png.h"
 #include "support/files.h"
+#include "support/script_run_suite.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -105,15 +107,56 @@ TEST_F(PicturesOnDemand, ASpareBudgetKeepsTheLatestDrawnPicturesThatFitInIt) {
     EXPECT_FALSE(engine().resourceMap().isDecoded(boxKey)) << "the box no longer fits";
 }
 
-TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsNotTriedEachFrame) {
-    engine().resourceMap().putImageFile(boxKey,
-                                        std::make_shared<const std::string>("not a picture"));
-    goTo(1);
-    advanceFrames(5);
-    EXPECT_EQ(engine().resourceMap().image(boxKey), nullptr);
-    EXPECT_EQ(onFrameThread + offFrameThread, 1);
-    for (const auto& item : displayList().items)
-        EXPECT_FALSE(std::holds_alternative<plat::ImageItem>(item.what));
+// How many trace lines contain `part`.
+size_t tracedTimes(const std::vector<std::string>& traces, const std::string& part) {
+    return size_t(std::count_if(traces.begin(), traces.end(), [&](const std::string& t) {
+        return t.find(part) != std::string::npos;
+    }));
+}
+
+// The hostile files of tests/platform/pictures/ and one that is no PNG at all: each draws
+// nothing and is logged once with its cause, whether the frame thread decodes it at its first
+// draw or the worker during a fade-out.
+TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsLoggedOnceWithItsCause) {
+    const struct {
+        const char* file;
+        const char* cause;
+    } cases[] = {
+        {"", "it is no PNG file"},
+        {"claims_1e12_pixels.png", "it claims 1000000 x 1000000 pixels"},
+        {"claims_9e8_pixels.png", "it claims 30000 x 30000 pixels"},
+        {"claims_4e8_pixels.png", "it claims 20000 x 20000 pixels"},
+        {"corrupt_data.png", "its data is damaged"},
+        {"cut_file.png", "it is cut: a chunk claims"},
+        {"bad_checksum.png", "its data is damaged (IDAT: CRC error)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.file ? c.file : "not a picture");
+        auto bytes = std::make_shared<const std::string>(
+            *c.file ? testing_support::readFile(std::string(SWINGMERE_SOURCE_ROOT) +
+                                                "/tests/platform/pictures/" + c.file)
+                    : "not a picture");
+        ASSERT_FALSE(bytes->empty());
+        engine().resourceMap().putImageFile(boxKey, bytes, "box.png");
+        engine().resourceMap().putImageFile(ballKey, bytes, "ball.png");
+        onFrameThread = offFrameThread = 0;
+        platform().traces.clear();
+        goTo(1);
+        advanceFrames(5);
+        switchTo(2);
+        advanceFrames(5);
+        EXPECT_EQ(engine().resourceMap().image(boxKey), nullptr);
+        EXPECT_EQ(engine().resourceMap().image(ballKey), nullptr);
+        EXPECT_EQ(onFrameThread, 1) << "the box, at its first draw";
+        EXPECT_EQ(offFrameThread, 1) << "the ball, during the fade-out; neither tried again";
+        for (const char* name : {"box.png", "ball.png"})
+            EXPECT_EQ(tracedTimes(traces(), std::string("resources: ") + name +
+                                                " will not decode: " + c.cause),
+                      1u)
+                << name;
+        for (const auto& item : displayList().items)
+            EXPECT_FALSE(std::holds_alternative<plat::ImageItem>(item.what));
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/png.h"
+#include "support/script_run_suite.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -126,6 +129,41 @@ TEST_F(TextAssets, PictureThatIsNoPngIsOneTransparentPixel) {
         EXPECT_EQ(p->width, 1);
         EXPECT_EQ(p->height, 1);
         EXPECT_EQ(traces().size(), 1u);
+    }
+}
+
+// A picture by name whose header is within the bound but whose data is damaged is found out
+// when its pixels are first read (by the window, on the frame thread): transparent, and one log
+// line with its cause at the next frame. One whose header claims too much never gets that far.
+TEST_F(TextAssets, PictureThatFailsAtItsFirstReadIsLoggedOnce) {
+    const struct {
+        const char* file;
+        int width;
+        const char* cause;
+    } cases[] = {
+        {"corrupt_data.png", 16, "its data is damaged"},
+        {"bad_checksum.png", 16, "its data is damaged (IDAT: CRC error)"},
+        {"claims_1e12_pixels.png", 1, "it claims 1000000 x 1000000 pixels"},
+    };
+    start(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        setAssetText(std::string("assets/data/") + c.file,
+                     testing_support::readFile(std::string(SWINGMERE_SOURCE_ROOT) +
+                                               "/tests/platform/pictures/" + c.file));
+        platform().traces.clear();
+        plat::ImagePtr p = engine().loadPicture(c.file);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->width, c.width);
+        const plat::Pixels& pixels = p->pixels();
+        EXPECT_EQ(pixels.size(), size_t(p->width) * size_t(p->height) * 4);
+        EXPECT_TRUE(std::all_of(pixels.begin(), pixels.end(), [](auto b) { return b == 0; }));
+        advanceFrames(3);
+        ASSERT_EQ(traces().size(), 1u);
+        EXPECT_EQ(traces()[0].rfind(
+                      std::string("picture \"") + c.file + "\" will not decode: " + c.cause, 0),
+                  0u)
+            << traces()[0];
     }
 }
 
