@@ -89,7 +89,7 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
 
     if (!o.screenshot.empty()) {
-        app::runUntil(*engine, platform, std::int64_t(*o.afterMs) * 1000);
+        app::runUntil(*engine, platform, eng::boundedMicros(double(*o.afterMs) * 1000));
         if (!plat::sdl::writeStagePng(engine->displayList(), o.screenshot, error)) {
             std::cerr << "swingmere: cannot write the screenshot: " << error << '\n';
             return 1;

@@ -198,8 +198,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
     using K = ScriptStep::Kind;
     switch (s.kind) {
         case K::Wait:
-            runUntil(engine_, platform_,
-                     engine_.nowMicros() + std::int64_t(std::llround(s.x * 1000)));
+            runUntil(engine_, platform_, engine_.nowMicros() + eng::boundedMicros(s.x * 1000));
             return true;
         case K::Frames:
             for (long i = 0; i < s.count; ++i) frame();

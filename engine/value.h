@@ -123,12 +123,28 @@ double leadingNumber(std::string_view s);
 // floor(x + 0.5), the scripts' rounding.
 double roundHalfUp(double x);
 
+// A number from a save or a script as a whole number in [lo, hi]: truncated toward zero and held
+// at the ends, NaN as `ifNaN`. Such a number can be anything, and converting one that does not
+// fit is undefined.
+std::int64_t boundedWhole(double x, std::int64_t lo, std::int64_t hi, std::int64_t ifNaN);
+// An int, a position in a list or text (NaN reads as -1: nothing there), a count.
+int boundedInt(double x);
+long boundedIndex(double x);
+// The longest wait or fade the clock takes: far beyond any play, yet a time plus it, or minus
+// it, stays within the clock's range.
+constexpr std::int64_t kLongestMicros = INT64_MAX / 4;
+// A duration in microseconds, rounded half up, held within +-kLongestMicros (NaN as 0).
+std::int64_t boundedMicros(double micros);
+
 // Safe text and list helpers: cuts past the end give "", missing entries read unset,
 // writes past the end extend the list.
 std::string textDropLast(const std::string& s, size_t n);
 std::string textDropFirst(const std::string& s, size_t n);
 std::string textSub(const std::string& s, size_t from, size_t count);
 Value listGet(const ListPtr& l, long index);
+// A write at kLongestList or beyond is dropped: a number would choose how much the list takes,
+// and no save slot could hold such a list anyway.
+constexpr size_t kLongestList = size_t(1) << 19;
 void listSet(const ListPtr& l, long index, Value v);
 
 }  // namespace eng

@@ -42,7 +42,7 @@ void SwapB::init() {
         eng::Actor* m = MASTERobj.actor().get();
         if (!m) return;
         eng::ListPtr board = masterBoard();
-        eng::listSet(board, long(pezzo.number()), Xmax);
+        eng::listSet(board, eng::boundedIndex(pezzo.number()), Xmax);
         position = eng::Value(board);
         handBack();
     });
@@ -71,7 +71,7 @@ void SwapB::check() {
     eng::Actor* piece = actor();
     eng::ListPtr board = position.list();
     if (!piece || !board) return;
-    const int cell = int(pezzo.number());
+    const int cell = eng::boundedInt(pezzo.number());
     const double tile = scene().data().tileW;
     struct Move {
         int delta;
