@@ -50,13 +50,32 @@ Json number(double v) {
     return Json(v);
 }
 
-// Whole numbers inside a value print as integers (3, not 3.0), as a reader of the dump expects.
-void wholeNumbersAsIntegers(Json& j) {
-    if (j.is_number_float()) {
-        double v = j.get<double>();
-        if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15) j = std::int64_t(v);
-    } else if (j.is_structured()) {
-        for (auto& item : j) wholeNumbersAsIntegers(item);
+// A value as the dump shows it, whole numbers as integers (3, not 3.0) as a reader expects. Maps
+// are appended entry by entry: their keys are distinct, and looking each up in an ordered
+// object, as the library's parse does, costs time quadratic in the keys.
+Json dumpJson(const eng::Value& v) {
+    switch (v.kind()) {
+        case eng::Value::Kind::Bool:
+            return v.boolean();
+        case eng::Value::Kind::Number:
+            return number(v.number());
+        case eng::Value::Kind::Text:
+            return v.text();
+        case eng::Value::Kind::List: {
+            Json j = Json::array();
+            for (const eng::Value& item : *v.list()) j.push_back(dumpJson(item));
+            return j;
+        }
+        case eng::Value::Kind::Map: {
+            Json j = Json::object();
+            auto& entries = j.get_ref<Json::object_t&>();
+            entries.reserve(v.map()->size());
+            for (const auto& [k, item] : v.map()->entries())
+                entries.emplace_back(k, dumpJson(item));
+            return j;
+        }
+        default:
+            return nullptr;
     }
 }
 
@@ -287,18 +306,19 @@ std::string ScriptRunner::stateLine(const std::string& label) {
     sceneJson["name"] = scene ? Json(scene->name()) : Json(nullptr);
     line["scene"] = sceneJson;
 
+    // Appended in the attributes' own order: their names are distinct, so no key is looked up.
     Json attrs = Json::object();
+    auto& entries = attrs.get_ref<Json::object_t&>();
+    entries.reserve(engine_.attributes().all().size());
     for (const auto& [name, value] : engine_.attributes().all()) {
+        // Through the save's own text, so the line shows what a save would hold (a value
+        // inside itself or nested too deep as null, bytes that are not UTF-8 replaced).
         std::string text = eng::valueToJson(value);
-        Json parsed = Json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) {
-            attrs[name] = text;
-        } else {
-            wholeNumbersAsIntegers(parsed);
-            attrs[name] = parsed;
-        }
+        bool ok = false;
+        eng::Value saved = eng::valueFromJson(text, ok);
+        entries.emplace_back(name, ok ? dumpJson(saved) : Json(std::move(text)));
     }
-    line["attributes"] = attrs;
+    line["attributes"] = std::move(attrs);
 
     Json actors = Json::array();
     if (scene) {
