@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -117,7 +118,12 @@ long soundId(const std::string& path) {
 
 }  // namespace
 
-bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+namespace {
+
+// Calls `each` with the steps of `text` in order, parsed one at a time; false at the first bad
+// line (with "line N: ..." in `error`) or when `each` returns false.
+bool forEachStep(const std::string& text, std::string& error,
+                 const std::function<bool(const ScriptStep&)>& each) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -182,9 +188,18 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         } else {
             return fail("unknown step '" + cmd + "'");
         }
-        steps.push_back(s);
+        if (!each(s)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+    return forEachStep(text, error, [&](const ScriptStep& s) {
+        steps.push_back(s);
+        return true;
+    });
 }
 
 ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
@@ -203,14 +218,23 @@ void ScriptRunner::queuePointer(bool down, double x, double y) {
 }
 
 bool ScriptRunner::run(const std::vector<ScriptStep>& steps, std::string& error) {
-    for (const ScriptStep& s : steps) {
-        if (!step(s, error)) {
-            error = "line " + std::to_string(s.line) + ": " + error;
-            return false;
-        }
-    }
+    for (const ScriptStep& s : steps)
+        if (!numberedStep(s, error)) return false;
     out_ << stateLine() << '\n' << std::flush;
     return true;
+}
+
+bool ScriptRunner::runText(const std::string& text, std::string& error) {
+    if (!forEachStep(text, error, [&](const ScriptStep& s) { return numberedStep(s, error); }))
+        return false;
+    out_ << stateLine() << '\n' << std::flush;
+    return true;
+}
+
+bool ScriptRunner::numberedStep(const ScriptStep& s, std::string& error) {
+    if (step(s, error)) return true;
+    error = "line " + std::to_string(s.line) + ": " + error;
+    return false;
 }
 
 bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
@@ -358,27 +382,46 @@ std::string ScriptRunner::stateLine(const std::string& label) {
     for (; tracesSeen_ < platform_.traces.size(); ++tracesSeen_)
         trace.push_back(platform_.traces[tracesSeen_]);
     line["trace"] = trace;
+    // What this line reported is not needed again.
+    platform_.forgetRecord();
+    if (!platform_.keepWholeRecord) soundsSeen_ = urlsSeen_ = tracesSeen_ = 0;
     return spaced(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+namespace {
+// The script file's text, checked whole, each step parsed given to `each`.
+bool readScript(const std::string& path, std::string& text, std::string& error,
+                const std::function<bool(const ScriptStep&)>& each) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parseScript(text.str(), steps, error)) {
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    if (!forEachStep(text, error, each)) {
         error = path + ": " + error;
         return false;
     }
     return true;
 }
+}  // namespace
 
-int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
-              const std::vector<ScriptStep>& steps, const std::string& scriptPath,
-              const std::string& dumpPath) {
+bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+    std::string text;
+    return readScript(path, text, error, [&](const ScriptStep& s) {
+        steps.push_back(s);
+        return true;
+    });
+}
+
+bool checkScript(const std::string& path, std::string& text, std::string& error) {
+    return readScript(path, text, error, [](const ScriptStep&) { return true; });
+}
+
+int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::string& scriptText,
+              const std::string& scriptPath, const std::string& dumpPath) {
     std::string error;
     std::ofstream file;
     if (!dumpPath.empty()) {
@@ -390,7 +433,7 @@ int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
     }
     std::ostream& out = dumpPath.empty() ? std::cout : file;
     ScriptRunner runner(engine, platform, out);
-    if (!runner.run(steps, error)) {
+    if (!runner.runText(scriptText, error)) {
         std::cerr << "swingmere: " << scriptPath << ": " << error << '\n';
         return runner.pictureFailed() ? 1 : 2;
     }
