@@ -203,7 +203,10 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
 }
 
 ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
-    : engine_(engine), platform_(platform), out_(out) {}
+    : engine_(engine), platform_(platform), out_(out) {
+    // A scripted run replays line for line, its failed saves included.
+    engine_.awaitEachSave = true;
+}
 
 void ScriptRunner::frame() {
     runFrame(engine_, platform_);

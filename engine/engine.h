@@ -66,6 +66,10 @@ class Engine {
     // Returns once every save handed over so far is on disk (or has failed, traced). Whatever
     // reads the slot, quits or unloads the game waits here first; the destructor does too.
     void waitForSaves();
+    // On the simulated clock a run must replay line for line, so each save is written before
+    // saveSlot returns and a failure is traced there, one line a save; the real clock does not
+    // wait for the disk.
+    bool awaitEachSave = false;
     // Saves handed over since the start.
     std::uint64_t savesRequested() const { return savesRequested_; }
 
