@@ -63,8 +63,11 @@ TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
     for (int round = 0; round < 20; ++round) {
         std::mutex m;
         std::vector<std::pair<std::string, int>> written;
-        eng::SaveWriter writer([&](const std::string& n, const std::string& c) {
-            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 200));
+        // The writer thread draws its pauses from a generator of its own: one generator used on
+        // two threads would be a race of the test's own.
+        eng::SaveWriter writer([&, writerRng = std::mt19937(round)](const std::string& n,
+                                                                    const std::string& c) mutable {
+            std::this_thread::sleep_for(std::chrono::microseconds(writerRng() % 200));
             std::lock_guard<std::mutex> lock(m);
             written.emplace_back(n, std::stoi(c));
             return true;
@@ -89,18 +92,19 @@ TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
 
 TEST(SaveWriter, EndingTheWriterWritesWhatStillWaits) {
     Recorder r;
+    std::thread opener;  // joined before r goes: it touches r to the end of setOpen
     {
         eng::SaveWriter writer(
             [&](const std::string& n, const std::string& c) { return r.write(n, c); });
         r.setOpen(false);
         writer.submit("slot", "a");
         writer.submit("slot", "b");
-        std::thread opener([&] {
+        opener = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             r.setOpen(true);
         });
-        opener.detach();
-    }
+    }  // the writer's end waits for the gate to open
+    opener.join();
     ASSERT_FALSE(r.written.empty());
     EXPECT_EQ(r.written.back(), "slot=b");
 }
