@@ -115,7 +115,8 @@ int boundedInt(double x) {
 }
 
 long boundedIndex(double x) {
-    return long(boundedWhole(x, LONG_MIN, LONG_MAX, -1));
+    const auto longest = std::int64_t(kLongestList);
+    return long(boundedWhole(x, -longest, longest, -1));
 }
 
 std::int64_t boundedMicros(double micros) {

@@ -173,22 +173,23 @@ TEST(BoundedNumbers, HostileValuesTable) {
         long asIndex;
         std::int64_t micros;  // of x taken as microseconds
     };
-    const long kMaxLong = std::numeric_limits<long>::max(), kMinLong = -kMaxLong - 1;
+    const long kLongest = long(eng::kLongestList);
     const std::int64_t kLong = eng::kLongestMicros;
     const Case cases[] = {
         {0, 0, 0, 0},
         {2.9, 2, 2, 3},
         {-2.9, -2, -2, -2},
         {400000.4, 400000, 400000, 400000},
+        {524288.5, 524288, 524288, 524289},
         {kNaN, 0, -1, 0},
-        {kInf, INT_MAX, kMaxLong, kLong},
-        {-kInf, INT_MIN, kMinLong, -kLong},
-        {1e308, INT_MAX, kMaxLong, kLong},
-        {-1e308, INT_MIN, kMinLong, -kLong},
-        {9007199254740993.0, INT_MAX, 9007199254740992, 9007199254740992},
-        {9.3e18, INT_MAX, kMaxLong, kLong},
-        {2147483648.0, INT_MAX, 2147483648, 2147483648},
-        {-2147483649.0, INT_MIN, -2147483649, -2147483648},
+        {kInf, INT_MAX, kLongest, kLong},
+        {-kInf, INT_MIN, -kLongest, -kLong},
+        {1e308, INT_MAX, kLongest, kLong},
+        {-1e308, INT_MIN, -kLongest, -kLong},
+        {9007199254740993.0, INT_MAX, kLongest, 9007199254740992},
+        {9.3e18, INT_MAX, kLongest, kLong},
+        {2147483648.0, INT_MAX, kLongest, 2147483648},
+        {-2147483649.0, INT_MIN, -kLongest, -2147483648},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
