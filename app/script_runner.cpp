@@ -204,8 +204,9 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
 
 ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
     : engine_(engine), platform_(platform), out_(out) {
-    // A scripted run replays line for line, its failed saves included.
-    engine_.awaitEachSave = true;
+    // A scripted run replays line for line, its failed saves included: they are written, and
+    // their outcome traced, before each line.
+    engine_.holdSaves();
 }
 
 void ScriptRunner::frame() {
@@ -324,6 +325,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
 }
 
 std::string ScriptRunner::stateLine(const std::string& label) {
+    engine_.waitForSaves();
     Json line;
     if (!label.empty()) line["label"] = label;
     line["time_ms"] = engine_.nowMicros() / 1000;

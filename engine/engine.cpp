@@ -46,7 +46,6 @@ void Engine::saveSlot() {
     ++savesRequested_;
     if (auto text = attributes_.slotText([this](const std::string& l) { trace(l); }))
         saves_.submit(GameAttributes::kSlotFile, std::move(*text));
-    if (awaitEachSave) waitForSaves();
 }
 
 void Engine::waitForSaves() {

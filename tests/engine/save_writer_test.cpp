@@ -56,6 +56,22 @@ TEST(SaveWriter, SavesMadeWhileOneIsWrittenBecomeOnlyTheNewest) {
     EXPECT_EQ(r.written, (std::vector<std::string>{"slot=1", "slot=50"}));
 }
 
+// Held, the writer waits for wait(): what it writes then depends on the calls alone.
+TEST(SaveWriter, AHeldWriterWritesOnlyAtAWaitTheNewestOfEachFile) {
+    Recorder r;
+    eng::SaveWriter writer(
+        [&](const std::string& n, const std::string& c) { return r.write(n, c); });
+    writer.hold(true);
+    for (int i = 1; i <= 5; ++i) writer.submit(i % 2 ? "slot" : "other", std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(r.started, 0);
+    writer.wait();
+    EXPECT_EQ(r.written, (std::vector<std::string>{"other=4", "slot=5"}));
+    writer.submit("slot", "6");
+    writer.wait();
+    EXPECT_EQ(r.written.back(), "slot=6");
+}
+
 // However saves and writes interleave, the files are written in the order of their saves, and
 // the last write of each file is its newest save.
 TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
