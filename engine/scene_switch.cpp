@@ -66,8 +66,9 @@ std::set<std::string> SceneSwitcher::picturesOf(const SceneData& data) const {
         if (layer.isBackground && !layer.hidden)
             keys.insert(std::to_string(layer.backgroundId) + "-0.png");
     for (const PlacedActorData& placed : data.actors) {
-        const ActorType* type = placed.type.isNumber() ? resources.type(int(placed.type.number()))
-                                                       : resources.type(placed.type.text());
+        const ActorType* type = placed.type.isNumber()
+                                    ? resources.type(boundedInt(placed.type.number()))
+                                    : resources.type(placed.type.text());
         // The default look; other animations it shows were noted on earlier visits.
         if (!type || !type->sprite || type->sprite->animations.empty()) continue;
         keys.insert(type->sprite->animations.front().key);
@@ -111,7 +112,7 @@ void SceneSwitcher::buildScene(int id) {
 void SceneSwitcher::completeSwitch() {
     if (!switch_.active || switch_.fadingIn) return;
     const std::int64_t now = engine_.nowMicros();
-    if (now < switch_.acceptedMicros + std::int64_t(switch_.outSec * 1e6 + 0.5)) return;
+    if (now < switch_.acceptedMicros + boundedMicros(switch_.outSec * 1e6)) return;
     buildScene(switch_.targetId);
     switch_.fadingIn = true;
     switch_.builtMicros = now;
@@ -119,7 +120,7 @@ void SceneSwitcher::completeSwitch() {
 
 void SceneSwitcher::endFadeIn() {
     if (switch_.active && switch_.fadingIn &&
-        engine_.nowMicros() >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        engine_.nowMicros() >= switch_.builtMicros + boundedMicros(switch_.inSec * 1e6))
         switch_.active = false;
 }
 
