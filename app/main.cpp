@@ -71,9 +71,8 @@ int runWindowed(plat::sdl::SdlPlatform& platform) {
 
 int runHeadless(const app::Options& o, const std::string& assetRoot, const std::string& dataDir) {
     // A script is checked whole before the game starts, so a bad line costs no start-up.
-    std::vector<app::ScriptStep> steps;
-    std::string error;
-    if (!o.script.empty() && !app::loadScript(o.script, steps, error)) {
+    std::string script, error;
+    if (!o.script.empty() && !app::checkScript(o.script, script, error)) {
         std::cerr << "swingmere: " << error << '\n';
         return 2;
     }
@@ -88,10 +87,10 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     // Simulated runs reproduce: the same script plays the same way every time.
     if (!o.script.empty() || !o.screenshot.empty()) engine->seed(std::uint64_t(o.seed));
 
-    if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
+    if (!o.script.empty()) return app::runScript(*engine, platform, script, o.script, o.dump);
 
     if (!o.screenshot.empty()) {
-        app::runUntil(*engine, platform, std::int64_t(*o.afterMs) * 1000);
+        app::runUntil(*engine, platform, eng::boundedMicros(double(*o.afterMs) * 1000));
         if (!plat::sdl::writeStagePng(engine->displayList(), o.screenshot, error)) {
             std::cerr << "swingmere: cannot write the screenshot: " << error << '\n';
             return 1;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -50,13 +51,32 @@ Json number(double v) {
     return Json(v);
 }
 
-// Whole numbers inside a value print as integers (3, not 3.0), as a reader of the dump expects.
-void wholeNumbersAsIntegers(Json& j) {
-    if (j.is_number_float()) {
-        double v = j.get<double>();
-        if (std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15) j = std::int64_t(v);
-    } else if (j.is_structured()) {
-        for (auto& item : j) wholeNumbersAsIntegers(item);
+// A value as the dump shows it, whole numbers as integers (3, not 3.0) as a reader expects. Maps
+// are appended entry by entry: their keys are distinct, and looking each up in an ordered
+// object, as the library's parse does, costs time quadratic in the keys.
+Json dumpJson(const eng::Value& v) {
+    switch (v.kind()) {
+        case eng::Value::Kind::Bool:
+            return v.boolean();
+        case eng::Value::Kind::Number:
+            return number(v.number());
+        case eng::Value::Kind::Text:
+            return v.text();
+        case eng::Value::Kind::List: {
+            Json j = Json::array();
+            for (const eng::Value& item : *v.list()) j.push_back(dumpJson(item));
+            return j;
+        }
+        case eng::Value::Kind::Map: {
+            Json j = Json::object();
+            auto& entries = j.get_ref<Json::object_t&>();
+            entries.reserve(v.map()->size());
+            for (const auto& [k, item] : v.map()->entries())
+                entries.emplace_back(k, dumpJson(item));
+            return j;
+        }
+        default:
+            return nullptr;
     }
 }
 
@@ -98,7 +118,12 @@ long soundId(const std::string& path) {
 
 }  // namespace
 
-bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+namespace {
+
+// Calls `each` with the steps of `text` in order, parsed one at a time; false at the first bad
+// line (with "line N: ..." in `error`) or when `each` returns false.
+bool forEachStep(const std::string& text, std::string& error,
+                 const std::function<bool(const ScriptStep&)>& each) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -163,13 +188,26 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         } else {
             return fail("unknown step '" + cmd + "'");
         }
-        steps.push_back(s);
+        if (!each(s)) return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
+    return forEachStep(text, error, [&](const ScriptStep& s) {
+        steps.push_back(s);
+        return true;
+    });
+}
+
 ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
-    : engine_(engine), platform_(platform), out_(out) {}
+    : engine_(engine), platform_(platform), out_(out) {
+    // A scripted run replays line for line, its failed saves included: they are written, and
+    // their outcome traced, before each line.
+    engine_.holdSaves();
+}
 
 void ScriptRunner::frame() {
     runFrame(engine_, platform_);
@@ -184,22 +222,30 @@ void ScriptRunner::queuePointer(bool down, double x, double y) {
 }
 
 bool ScriptRunner::run(const std::vector<ScriptStep>& steps, std::string& error) {
-    for (const ScriptStep& s : steps) {
-        if (!step(s, error)) {
-            error = "line " + std::to_string(s.line) + ": " + error;
-            return false;
-        }
-    }
+    for (const ScriptStep& s : steps)
+        if (!numberedStep(s, error)) return false;
     out_ << stateLine() << '\n' << std::flush;
     return true;
+}
+
+bool ScriptRunner::runText(const std::string& text, std::string& error) {
+    if (!forEachStep(text, error, [&](const ScriptStep& s) { return numberedStep(s, error); }))
+        return false;
+    out_ << stateLine() << '\n' << std::flush;
+    return true;
+}
+
+bool ScriptRunner::numberedStep(const ScriptStep& s, std::string& error) {
+    if (step(s, error)) return true;
+    error = "line " + std::to_string(s.line) + ": " + error;
+    return false;
 }
 
 bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
     using K = ScriptStep::Kind;
     switch (s.kind) {
         case K::Wait:
-            runUntil(engine_, platform_,
-                     engine_.nowMicros() + std::int64_t(std::llround(s.x * 1000)));
+            runUntil(engine_, platform_, engine_.nowMicros() + eng::boundedMicros(s.x * 1000));
             return true;
         case K::Frames:
             for (long i = 0; i < s.count; ++i) frame();
@@ -279,6 +325,7 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
 }
 
 std::string ScriptRunner::stateLine(const std::string& label) {
+    engine_.waitForSaves();
     Json line;
     if (!label.empty()) line["label"] = label;
     line["time_ms"] = engine_.nowMicros() / 1000;
@@ -288,18 +335,19 @@ std::string ScriptRunner::stateLine(const std::string& label) {
     sceneJson["name"] = scene ? Json(scene->name()) : Json(nullptr);
     line["scene"] = sceneJson;
 
+    // Appended in the attributes' own order: their names are distinct, so no key is looked up.
     Json attrs = Json::object();
+    auto& entries = attrs.get_ref<Json::object_t&>();
+    entries.reserve(engine_.attributes().all().size());
     for (const auto& [name, value] : engine_.attributes().all()) {
+        // Through the save's own text, so the line shows what a save would hold (a value
+        // inside itself or nested too deep as null, bytes that are not UTF-8 replaced).
         std::string text = eng::valueToJson(value);
-        Json parsed = Json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) {
-            attrs[name] = text;
-        } else {
-            wholeNumbersAsIntegers(parsed);
-            attrs[name] = parsed;
-        }
+        bool ok = false;
+        eng::Value saved = eng::valueFromJson(text, ok);
+        entries.emplace_back(name, ok ? dumpJson(saved) : Json(std::move(text)));
     }
-    line["attributes"] = attrs;
+    line["attributes"] = std::move(attrs);
 
     Json actors = Json::array();
     if (scene) {
@@ -339,27 +387,46 @@ std::string ScriptRunner::stateLine(const std::string& label) {
     for (; tracesSeen_ < platform_.traces.size(); ++tracesSeen_)
         trace.push_back(platform_.traces[tracesSeen_]);
     line["trace"] = trace;
+    // What this line reported is not needed again.
+    platform_.forgetRecord();
+    if (!platform_.keepWholeRecord) soundsSeen_ = urlsSeen_ = tracesSeen_ = 0;
     return spaced(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+namespace {
+// The script file's text, checked whole, each step parsed given to `each`.
+bool readScript(const std::string& path, std::string& text, std::string& error,
+                const std::function<bool(const ScriptStep&)>& each) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parseScript(text.str(), steps, error)) {
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    if (!forEachStep(text, error, each)) {
         error = path + ": " + error;
         return false;
     }
     return true;
 }
+}  // namespace
 
-int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
-              const std::vector<ScriptStep>& steps, const std::string& scriptPath,
-              const std::string& dumpPath) {
+bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error) {
+    std::string text;
+    return readScript(path, text, error, [&](const ScriptStep& s) {
+        steps.push_back(s);
+        return true;
+    });
+}
+
+bool checkScript(const std::string& path, std::string& text, std::string& error) {
+    return readScript(path, text, error, [](const ScriptStep&) { return true; });
+}
+
+int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::string& scriptText,
+              const std::string& scriptPath, const std::string& dumpPath) {
     std::string error;
     std::ofstream file;
     if (!dumpPath.empty()) {
@@ -371,7 +438,7 @@ int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
     }
     std::ostream& out = dumpPath.empty() ? std::cout : file;
     ScriptRunner runner(engine, platform, out);
-    if (!runner.run(steps, error)) {
+    if (!runner.runText(scriptText, error)) {
         std::cerr << "swingmere: " << scriptPath << ": " << error << '\n';
         return runner.pictureFailed() ? 1 : 2;
     }

@@ -50,6 +50,9 @@ class ScriptRunner {
     // Runs every step, then writes the final line. False with "line N: ..." in `error` when a
     // step cannot be carried out (no such scene or actor, a picture that cannot be written).
     bool run(const std::vector<ScriptStep>& steps, std::string& error);
+    // The same for a script's text, each line parsed as its turn comes: a long script costs its
+    // text, not its steps.
+    bool runText(const std::string& text, std::string& error);
 
     // The state line: its label (when not empty), time, scene, game attributes, live actors and
     // what was played, opened and traced since the previous line.
@@ -60,6 +63,7 @@ class ScriptRunner {
 
   private:
     bool step(const ScriptStep& s, std::string& error);
+    bool numberedStep(const ScriptStep& s, std::string& error);  // "line N: " before an error
     void frame();
     void queuePointer(bool down, double x, double y);
 
@@ -73,11 +77,13 @@ class ScriptRunner {
 // Reads and parses a script file; false with the file, line and fault in `error`.
 bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::string& error);
 
-// `swingmere --script FILE [--dump FILE]` once the game runs: the lines go to dumpPath or to
-// standard output. Returns the exit code: 0 done, 1 the output or a `shot` picture could not be
-// written, 2 a step that could not be carried out.
-int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
-              const std::vector<ScriptStep>& steps, const std::string& scriptPath,
-              const std::string& dumpPath);
+// Reads a script file into `text` and checks it whole, keeping no steps; false as loadScript.
+bool checkScript(const std::string& path, std::string& text, std::string& error);
+
+// `swingmere --script FILE [--dump FILE]` once the game runs, on the checked text: the lines go
+// to dumpPath or to standard output. Returns the exit code: 0 done, 1 the output or a `shot`
+// picture could not be written, 2 a step that could not be carried out.
+int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::string& scriptText,
+              const std::string& scriptPath, const std::string& dumpPath);
 
 }  // namespace app

@@ -111,15 +111,14 @@ int windowWalk() {
     auto window = openWindow(dataDir);
     if (!window) return 3;
     WindowScriptPlatform platform(*window, dataDir);
-    std::vector<app::ScriptStep> steps;
-    std::string error;
-    if (!app::loadScript(kWalkthrough, steps, error)) {
+    std::string script, error;
+    if (!app::checkScript(kWalkthrough, script, error)) {
         std::cerr << error << '\n';
         return 3;
     }
     auto engine = registry::startGame(platform);
     engine->seed(1);
-    return app::runScript(*engine, platform, steps, kWalkthrough, "/dev/null");
+    return app::runScript(*engine, platform, script, kWalkthrough, "/dev/null");
 }
 
 // Reads every file of the resource list as start-up does, and decodes the given pictures.

@@ -191,7 +191,7 @@ void InvB::retornelBranch() {
     int seconds = engine().randomInt(3, 10);
     after(1000.0 * seconds, [this] {
         gratto = engine().randomInt(1, 3);
-        engine().playSound(sound::kScrape - 1 + int(gratto.number()));
+        engine().playSound(sound::kScrape - 1 + eng::boundedInt(gratto.number()));
     });
 }
 

@@ -56,7 +56,7 @@ std::string QVedit::lineAt(long i) const {
 }
 
 void QVedit::useFont(eng::Graphics& g) const {
-    if (FONT.isNumber()) g.setFont(int(FONT.number()));
+    if (FONT.isNumber()) g.setFont(eng::boundedInt(FONT.number()));
 }
 
 void QVedit::layout(eng::Graphics& g) {
@@ -79,7 +79,7 @@ void QVedit::layout(eng::Graphics& g) {
     }
 
     const double room = spazioDISP.number();
-    long current = long(linee.number());
+    long current = eng::boundedIndex(linee.number());
     for (size_t i = 0; i < words->size(); ++i) {
         const std::string word = (*words)[i].text();
         if (g.textWidth(lineAt(current)) < room) {
@@ -110,7 +110,7 @@ void QVedit::draw(eng::Graphics& g) {
     const double h = g.fontHeight();
     const double x0 = startX.number(), y0 = startY.number();
     const double widest = maxLenght.number();
-    const long last = long(linee.number());
+    const long last = eng::boundedIndex(linee.number());
     const double pct = op.number();
 
     const double left = x0 - widest / 2 - 10;

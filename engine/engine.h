@@ -70,6 +70,10 @@ class Engine final : public SceneHost, private SwitchHost {
     // Returns once every save handed over so far is on disk (or has failed, traced). Whatever
     // reads the slot, quits or unloads the game waits here first; the destructor does too.
     void waitForSaves();
+    // On the simulated clock a run must replay line for line: saves are held until
+    // waitForSaves, which a scripted run calls before each state line, so which saves coalesce,
+    // and where a failure's line lands (one a failed write), depends on the script alone.
+    void holdSaves() { saves_.hold(true); }
 
     // --- Its parts
     SceneSwitcher& switcher() { return switcher_; }

@@ -32,7 +32,18 @@ void SaveWriter::submit(const std::string& name, std::string contents) {
 
 void SaveWriter::wait() {
     std::unique_lock<std::mutex> lock(mutex_);
+    ++waiting_;
+    wake_.notify_one();
     idle_.wait(lock, [&] { return pending_.empty() && !busy_; });
+    --waiting_;
+}
+
+void SaveWriter::hold(bool held) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        held_ = held;
+    }
+    wake_.notify_one();
 }
 
 std::vector<std::string> SaveWriter::takeFailures() {
@@ -43,7 +54,8 @@ std::vector<std::string> SaveWriter::takeFailures() {
 void SaveWriter::run() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || !pending_.empty(); });
+        wake_.wait(lock,
+                   [&] { return stopping_ || (!pending_.empty() && (!held_ || waiting_ > 0)); });
         if (pending_.empty()) return;  // stopping, and everything is written
         auto [name, contents] = std::move(pending_.front());
         pending_.pop_front();

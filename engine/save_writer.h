@@ -32,6 +32,9 @@ class SaveWriter {
     void submit(const std::string& name, std::string contents);
     // Returns once every text handed over so far has been written (or has failed).
     void wait();
+    // Held, the writer writes nothing until wait() (or the end): the texts handed over meanwhile
+    // coalesce as usual, so what is written, and when, depends on the calls alone.
+    void hold(bool held);
     // The files whose write failed since the last call, oldest first.
     std::vector<std::string> takeFailures();
 
@@ -44,6 +47,8 @@ class SaveWriter {
     std::deque<std::pair<std::string, std::string>> pending_;  // name, newest text
     bool busy_ = false;
     bool stopping_ = false;
+    bool held_ = false;
+    int waiting_ = 0;  // wait() calls under way: they release held texts
     std::vector<std::string> failures_;
     std::thread thread_;  // started by the first submit
 };

@@ -149,7 +149,7 @@ void Scene::build() {
     for (const auto& pa : data_.actors) {
         std::string aw = where + ": actor " + std::to_string(ai++);
         const ActorType* type = pa.type.isNumber()
-                                    ? engine_->resourceData().type(int(pa.type.number()))
+                                    ? engine_->resourceData().type(boundedInt(pa.type.number()))
                                     : engine_->resourceData().type(pa.type.text());
         if (!type) {
             engine_->tracer().reportDataError(aw + ": unknown actor type " + pa.type.text());

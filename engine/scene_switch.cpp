@@ -73,7 +73,7 @@ std::set<std::string> SceneSwitcher::picturesOf(const SceneData& data) const {
             keys.insert(std::to_string(layer.backgroundId) + "-0.png");
     for (const PlacedActorData& placed : data.actors) {
         const ActorType* type = placed.type.isNumber()
-                                    ? resourceData_.type(int(placed.type.number()))
+                                    ? resourceData_.type(boundedInt(placed.type.number()))
                                     : resourceData_.type(placed.type.text());
         // The default look; other animations it shows were noted on earlier visits.
         if (!type || !type->sprite || type->sprite->animations.empty()) continue;
@@ -117,7 +117,7 @@ void SceneSwitcher::buildScene(int id) {
 void SceneSwitcher::completeSwitch() {
     if (!switch_.active || switch_.fadingIn) return;
     const std::int64_t now = host_.nowMicros();
-    if (now < switch_.acceptedMicros + std::int64_t(switch_.outSec * 1e6 + 0.5)) return;
+    if (now < switch_.acceptedMicros + boundedMicros(switch_.outSec * 1e6)) return;
     buildScene(switch_.targetId);
     switch_.fadingIn = true;
     switch_.builtMicros = now;
@@ -125,7 +125,7 @@ void SceneSwitcher::completeSwitch() {
 
 void SceneSwitcher::endFadeIn() {
     if (switch_.active && switch_.fadingIn &&
-        host_.nowMicros() >= switch_.builtMicros + std::int64_t(switch_.inSec * 1e6 + 0.5))
+        host_.nowMicros() >= switch_.builtMicros + boundedMicros(switch_.inSec * 1e6))
         switch_.active = false;
 }
 

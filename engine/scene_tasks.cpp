@@ -10,7 +10,7 @@ namespace eng {
 void SceneTasks::add(Script* s, double ms, double periodMs, std::function<void()> fn) {
     ScriptOwner o = ownerOf(s);
     if (!o.alive()) return;  // scheduling with a dead owner schedules nothing
-    std::int64_t due = host_.nowMicros() + std::int64_t(ms * 1000.0 + 0.5);
+    std::int64_t due = host_.nowMicros() + boundedMicros(ms * 1000.0);
     tasks_.push_back({o, due, periodMs, ++seq_, std::move(fn), s});
 }
 
@@ -40,7 +40,7 @@ void SceneTasks::run(std::int64_t now) {
         if (!t.owner.alive()) continue;
         host_.tracer().guarded(t.script, "task", t.fn);
         if (t.periodMs > 0 && t.owner.alive()) {
-            t.due += std::int64_t(t.periodMs * 1000.0 + 0.5);
+            t.due += boundedMicros(t.periodMs * 1000.0);
             if (t.due <= now) t.due = now + 1;  // at most once per frame
             tasks_.push_back(std::move(t));
         }

@@ -1,6 +1,7 @@
 #include "engine/value.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -99,6 +100,27 @@ double leadingNumber(std::string_view s) {
 
 double roundHalfUp(double x) {
     return std::floor(x + 0.5);
+}
+
+std::int64_t boundedWhole(double x, std::int64_t lo, std::int64_t hi, std::int64_t ifNaN) {
+    if (std::isnan(x)) return ifNaN;
+    // Compared as doubles, before any conversion.
+    if (x <= double(lo)) return lo;
+    if (x >= double(hi)) return hi;
+    return std::int64_t(x);
+}
+
+int boundedInt(double x) {
+    return int(boundedWhole(x, INT_MIN, INT_MAX, 0));
+}
+
+long boundedIndex(double x) {
+    const auto longest = std::int64_t(kLongestList);
+    return long(boundedWhole(x, -longest, longest, -1));
+}
+
+std::int64_t boundedMicros(double micros) {
+    return boundedWhole(micros + 0.5, -kLongestMicros, kLongestMicros, 0);
 }
 
 std::string Value::text() const {
@@ -274,7 +296,7 @@ Value listGet(const ListPtr& l, long index) {
 }
 
 void listSet(const ListPtr& l, long index, Value v) {
-    if (!l || index < 0) return;
+    if (!l || index < 0 || size_t(index) >= kLongestList) return;
     if (size_t(index) >= l->size()) l->resize(size_t(index) + 1);
     (*l)[size_t(index)] = std::move(v);
 }

@@ -123,12 +123,31 @@ double leadingNumber(std::string_view s);
 // floor(x + 0.5), the scripts' rounding.
 double roundHalfUp(double x);
 
+// No save slot could hold a longer list.
+constexpr size_t kLongestList = size_t(1) << 19;
+
+// A number from a save or a script as a whole number in [lo, hi]: truncated toward zero and held
+// at the ends, NaN as `ifNaN`. Such a number can be anything, and converting one that does not
+// fit is undefined.
+std::int64_t boundedWhole(double x, std::int64_t lo, std::int64_t hi, std::int64_t ifNaN);
+// An int (NaN as 0).
+int boundedInt(double x);
+// A position in a list, within +-kLongestList so a step from it stays a long; NaN is -1, which
+// reads as nothing there.
+long boundedIndex(double x);
+// The longest wait or fade the clock takes: far beyond any play, yet a time plus it, or minus
+// it, stays within the clock's range.
+constexpr std::int64_t kLongestMicros = INT64_MAX / 4;
+// A duration in microseconds, rounded half up, held within +-kLongestMicros (NaN as 0).
+std::int64_t boundedMicros(double micros);
+
 // Safe text and list helpers: cuts past the end give "", missing entries read unset,
 // writes past the end extend the list.
 std::string textDropLast(const std::string& s, size_t n);
 std::string textDropFirst(const std::string& s, size_t n);
 std::string textSub(const std::string& s, size_t from, size_t count);
 Value listGet(const ListPtr& l, long index);
+// A write at kLongestList or beyond is dropped: a number would choose how much the list takes.
 void listSet(const ListPtr& l, long index, Value v);
 
 }  // namespace eng

@@ -20,7 +20,7 @@ void BoccettiSEQB::init() {
     eng::Actor* slot = actor();
     if (!slot) return;
     if (core::keyIs(engine(), "macchinaBoccetti", 1)) {
-        const int n = int(num.number());
+        const int n = eng::boundedInt(num.number());
         if (n == 4) {
             slot->setAnimation("4");
         } else if (n >= 1 && n <= 3 && num.number() == n) {

@@ -81,7 +81,7 @@ void GirelloB::startTurn() {
         for (const auto& p : rim)
             onRim = onRim || (tile->centerX() == p[0] && tile->centerY() == p[1]);
         if (!onRim) continue;
-        eng::Value* slot = jointSlot(int(counter.number()));
+        eng::Value* slot = jointSlot(eng::boundedInt(counter.number()));
         if (!slot) break;  // four rim points: never more than four tiles
         *slot = eng::Value(scene().pin(*tile, *disc, 0, 0));
         counter = counter.number() + 1;

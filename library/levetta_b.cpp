@@ -42,7 +42,7 @@ void LevettaB::init() {
 }
 
 double LevettaB::notchY(double pos) const {
-    return eng::listGet(posLIST.list(), long(pos)).number();
+    return eng::listGet(posLIST.list(), eng::boundedIndex(pos)).number();
 }
 
 void LevettaB::frame() {

@@ -1,5 +1,7 @@
 #include "library/rot_b.h"
 
+#include <cmath>
+
 #include "core/game_state.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
@@ -28,7 +30,10 @@ void RotB::init() {
         return;
     }
     tile->setAnimation(num.text());
-    const long turns = long(num.number()) + 5;
+    // Four quarter turns bring a tile back, so however large its number it turns at most eight
+    // times.
+    const double n = std::trunc(num.number());
+    const long turns = (std::isfinite(n) ? long(std::fmod(n, 4.0)) : 0) + 5;
     for (long i = 0; i < turns; ++i) quarterTurn();
     onPress([this] { press(); });
     // Only the tile numbered 0 outlines itself, in whatever colour the drawing has.

@@ -1,5 +1,7 @@
 #include "library/rotante_b_lab.h"
 
+#include <cmath>
+
 #include "core/game_state.h"
 #include "core/sounds.h"
 #include "engine/engine.h"
@@ -44,8 +46,8 @@ void RotanteBLAB::press() {
         eng::Actor* holder = ref.get();
         if (!holder || !eng::looseEq(holder->getAttribute(kScript, "num"), eng::Value(1))) continue;
         // A slot outside 0-5 is written where the comparison never reads.
-        if (slot >= 0 && slot == double(long(slot)))
-            eng::listSet(holder->getAttribute(kScript, "codeL").list(), long(slot),
+        if (slot >= 0 && slot == std::trunc(slot))
+            eng::listSet(holder->getAttribute(kScript, "codeL").list(), eng::boundedIndex(slot),
                          wholeDegrees(*dial));
         holder->sendEvent(kScript, "check");
     }

@@ -42,7 +42,7 @@ void SwapB::init() {
         eng::Actor* m = MASTERobj.actor().get();
         if (!m) return;
         eng::ListPtr board = masterBoard();
-        eng::listSet(board, long(pezzo.number()), Xmax);
+        eng::listSet(board, eng::boundedIndex(pezzo.number()), Xmax);
         position = eng::Value(board);
         handBack();
     });
@@ -71,10 +71,10 @@ void SwapB::check() {
     eng::Actor* piece = actor();
     eng::ListPtr board = position.list();
     if (!piece || !board) return;
-    const int cell = int(pezzo.number());
+    const long cell = eng::boundedIndex(pezzo.number());
     const double tile = scene().data().tileW;
     struct Move {
-        int delta;
+        long delta;
         double dx, dy;
     };
     const Move moves[] = {{-5, 0, -tile}, {+5, 0, tile}, {+1, tile, 0}, {-1, -tile, 0}};

@@ -80,7 +80,8 @@ void ActorEvents_963::boysTurn() {
 }
 
 void ActorEvents_963::write2() {
-    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kBox, core::Voice::Dialogue, testoL,
+                  testo, FONT);
 }
 
 // All six cards hear the same tap and ask for the same switch; the first request is the one.

@@ -91,7 +91,7 @@ eng::Value& SceneEvents_104::wheel(int i) {
 std::string SceneEvents_104::letterOf(int i) {
     const double index = wheel(i).number();
     if (!std::isfinite(index)) return eng::Value().text();
-    return eng::listGet(letters.list(), long(index)).text();
+    return eng::listGet(letters.list(), eng::boundedIndex(index)).text();
 }
 
 void SceneEvents_104::init() {

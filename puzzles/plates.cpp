@@ -51,8 +51,8 @@ void RotanteB::release() {
         eng::Actor* first = ref.get();
         if (!first || !eng::looseEq(first->getAttribute("rotanteB", "num"), eng::Value(1)))
             continue;
-        eng::listSet(first->getAttribute("rotanteB", "codeL").list(), long(num.number()),
-                     eng::Value(wholeDegrees(*a)));
+        eng::listSet(first->getAttribute("rotanteB", "codeL").list(),
+                     eng::boundedIndex(num.number()), eng::Value(wholeDegrees(*a)));
         first->sendEvent("rotanteB", "check");
     }
 }

@@ -87,7 +87,7 @@ void TictactoeB::show() {
         eng::Actor* cell = ref.get();
         if (!cell) continue;
         const double at = cell->getAttribute("tictactoeB", "pos").number();
-        cell->setAnimation(entry(long(at)));
+        cell->setAnimation(entry(eng::boundedIndex(at)));
     }
 }
 
@@ -114,7 +114,7 @@ void TictactoeB::press() {
     if (!clickABI.boolean() || a->animation() != kEmpty) return;
     engine().playSound(core::sound::kClick);
     a->setAnimation(kFather);
-    eng::listSet(campoLIST.list(), long(pos.number()), eng::Value(kFather));
+    eng::listSet(campoLIST.list(), eng::boundedIndex(pos.number()), eng::Value(kFather));
     handOn();
     runEvent("checkPlayerWIN1");
 }

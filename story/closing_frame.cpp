@@ -53,9 +53,9 @@ void SceneEvents_66::readLines() {
         riga = 13, riga1 = 14;
     }
     core::readStoryRows(engine(), testoL);
-    testo = core::drawableRow(testoL, long(riga.number()));
-    testo1 = core::drawableRow(testoL, long(riga1.number()));
-    if (third) testo2 = core::drawableRow(testoL, long(riga2.number()));
+    testo = core::drawableRow(testoL, eng::boundedIndex(riga.number()));
+    testo1 = core::drawableRow(testoL, eng::boundedIndex(riga1.number()));
+    if (third) testo2 = core::drawableRow(testoL, eng::boundedIndex(riga2.number()));
 }
 
 void SceneEvents_66::draw(eng::Graphics& g) {

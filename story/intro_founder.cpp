@@ -26,7 +26,8 @@ void ActorEvents_1012::init() {
 }
 
 void ActorEvents_1012::write() {
-    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Narration, testoL, testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kBox, core::Voice::Narration, testoL,
+                  testo, FONT);
 }
 
 // 1 is tested before 0 is changed, so the tap that shows the row does not also leave; every

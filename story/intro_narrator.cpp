@@ -60,13 +60,13 @@ void ActorEvents_1014::start() {
 }
 
 void ActorEvents_1014::write() {
-    core::tellRow(scene(), long(riga.number()), kNarrationBox, core::Voice::Narration, testoL,
-                  testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kNarrationBox, core::Voice::Narration,
+                  testoL, testo, FONT);
 }
 
 void ActorEvents_1014::write2() {
-    core::tellRow(scene(), long(riga.number()), kDialogueBox, core::Voice::Dialogue, testoL, testo,
-                  FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kDialogueBox, core::Voice::Dialogue,
+                  testoL, testo, FONT);
 }
 
 // The row stays shown until the scene goes; taps past the mark raise the count and do nothing.

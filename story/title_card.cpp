@@ -49,7 +49,7 @@ void ActorEvents_610::init() {
         if (scene().name() == "fineCornice") riga = e->closingRow;
     }
     core::readStoryRows(engine(), testoL);  // emptied, then filled afresh
-    testo = core::drawableRow(testoL, long(riga.number()));
+    testo = core::drawableRow(testoL, eng::boundedIndex(riga.number()));
     onDraw([this](eng::Graphics& g) { draw(g); });
     onTap([this] { tap(); });
 }

@@ -81,7 +81,8 @@ void TollardB::say(long row) {
 }
 
 void TollardB::write2() {
-    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kBox, core::Voice::Dialogue, testoL,
+                  testo, FONT);
 }
 
 // The two clues open in the close-up as they are given; the medallion half does not.

@@ -72,11 +72,13 @@ void ActorEvents_616::walk(double vx) {
 }
 
 void ActorEvents_616::write() {
-    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Narration, testoL, testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kBox, core::Voice::Narration, testoL,
+                  testo, FONT);
 }
 
 void ActorEvents_616::write2() {
-    core::tellRow(scene(), long(riga.number()), kBox, core::Voice::Dialogue, testoL, testo, FONT);
+    core::tellRow(scene(), eng::boundedIndex(riga.number()), kBox, core::Voice::Dialogue, testoL,
+                  testo, FONT);
 }
 
 void ActorEvents_616::frame() {

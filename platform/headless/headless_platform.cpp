@@ -27,6 +27,18 @@ void HeadlessPlatform::present(const DisplayList& list) {
     if (keepFrames) frames.push_back(list);
 }
 
+void HeadlessPlatform::forgetRecord() {
+    if (keepWholeRecord) return;
+    frames.clear();
+    scaleModes.clear();
+    idleModes.clear();
+    sounds.clear();
+    urls.clear();
+    traces.clear();
+    imagesLoaded.clear();
+    textsRead.clear();
+}
+
 ImagePtr HeadlessPlatform::loadImage(const std::string& assetPath) {
     if (recording) imagesLoaded.push_back(assetPath);
     // Tests boot the game hundreds of times in one process; decoding every placeholder again

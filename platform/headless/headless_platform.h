@@ -66,11 +66,16 @@ class HeadlessPlatform : public Platform {
     void queue(InputEvent e) { input_.push_back(e); }
     const std::string& assetRoot() const { return assetRoot_; }
     const FileStorage& storage() const { return storage_; }
+    // Forgets the record: a scripted run's state line has reported its sounds, addresses and
+    // traces, and no line reports the fetches and modes, so a long run's memory stays flat.
+    // Nothing is forgotten with keepWholeRecord on, for a test that reads the whole run after.
+    void forgetRecord();
 
     std::string language = "en";
     // Not empty: the browser fails to start, for this reason (no browser on the machine).
     std::string browserFailure;
     bool recording = false;  // keep the frames, sounds, addresses, traces and fetches below
+    bool keepWholeRecord = false;
     bool traceToStderr = false;
     // Read and counted on the engine's save writer thread too.
     std::atomic<bool> failWrites = false;  // simulate a full disk

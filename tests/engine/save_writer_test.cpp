@@ -56,6 +56,22 @@ TEST(SaveWriter, SavesMadeWhileOneIsWrittenBecomeOnlyTheNewest) {
     EXPECT_EQ(r.written, (std::vector<std::string>{"slot=1", "slot=50"}));
 }
 
+// Held, the writer waits for wait(): what it writes then depends on the calls alone.
+TEST(SaveWriter, AHeldWriterWritesOnlyAtAWaitTheNewestOfEachFile) {
+    Recorder r;
+    eng::SaveWriter writer(
+        [&](const std::string& n, const std::string& c) { return r.write(n, c); });
+    writer.hold(true);
+    for (int i = 1; i <= 5; ++i) writer.submit(i % 2 ? "slot" : "other", std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(r.started, 0);
+    writer.wait();
+    EXPECT_EQ(r.written, (std::vector<std::string>{"other=4", "slot=5"}));
+    writer.submit("slot", "6");
+    writer.wait();
+    EXPECT_EQ(r.written.back(), "slot=6");
+}
+
 // However saves and writes interleave, the files are written in the order of their saves, and
 // the last write of each file is its newest save.
 TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
@@ -63,8 +79,11 @@ TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
     for (int round = 0; round < 20; ++round) {
         std::mutex m;
         std::vector<std::pair<std::string, int>> written;
-        eng::SaveWriter writer([&](const std::string& n, const std::string& c) {
-            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 200));
+        // The writer thread draws its pauses from a generator of its own: one generator used on
+        // two threads would be a race of the test's own.
+        eng::SaveWriter writer([&, writerRng = std::mt19937(round)](const std::string& n,
+                                                                    const std::string& c) mutable {
+            std::this_thread::sleep_for(std::chrono::microseconds(writerRng() % 200));
             std::lock_guard<std::mutex> lock(m);
             written.emplace_back(n, std::stoi(c));
             return true;
@@ -89,18 +108,19 @@ TEST(SaveWriter, TheNewestSaveAlwaysWinsAndOrderIsKept) {
 
 TEST(SaveWriter, EndingTheWriterWritesWhatStillWaits) {
     Recorder r;
+    std::thread opener;  // joined before r goes: it touches r to the end of setOpen
     {
         eng::SaveWriter writer(
             [&](const std::string& n, const std::string& c) { return r.write(n, c); });
         r.setOpen(false);
         writer.submit("slot", "a");
         writer.submit("slot", "b");
-        std::thread opener([&] {
+        opener = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             r.setOpen(true);
         });
-        opener.detach();
-    }
+    }  // the writer's end waits for the gate to open
+    opener.join();
     ASSERT_FALSE(r.written.empty());
     EXPECT_EQ(r.written.back(), "slot=b");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/frame_clock.h"
 #include "tests/engine/engine_test_kit.h"
@@ -143,6 +144,30 @@ TEST_F(SceneSwitch, ZeroFadesSwitchOnTheNextFrame) {
     advanceFrames(1);
     EXPECT_EQ(sceneId(), 2);
     EXPECT_EQ(overlay(), nullptr);
+}
+
+// A fade length read from a save can be any number: one beyond what the clock holds fades for
+// as long as it can (never past the next frame's time: UBSan checks), one that is no length at
+// all does not fade.
+TEST_F(SceneSwitch, HostileFadeLengthsAreHeldToWhatTheClockTakes) {
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double sec;
+        bool switched;  // after a second
+    };
+    const Case cases[] = {{1e308, false}, {9007199254740993.0, false},
+                          {kInf, false},  {kNaN, true},
+                          {-kInf, true},  {-1e308, true},
+                          {-0.4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sec);
+        engine().switcher().enterScene(1);
+        engine().switcher().switchScene(2, c.sec, c.sec);
+        advanceMs(1000);
+        EXPECT_EQ(sceneId(), c.switched ? 2 : 1);
+        EXPECT_EQ(engine().switcher().switching(), !c.switched);
+    }
 }
 
 TEST_F(SceneSwitch, MissingIdIsLoggedAndIgnored) {

@@ -85,6 +85,22 @@ TEST_F(ScriptedRun, TheDumpShowsWhatTheSceneBehaviourDid) {
     EXPECT_EQ(last["actors"].size(), 1u);
 }
 
+// A line's sounds and traces are not kept once reported, so a long run's memory stays flat; a
+// test that reads the whole run keeps them, and its lines still show only what is new.
+TEST_F(ScriptedRun, WhatALineReportedIsDroppedUnlessTheWholeRecordIsKept) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "whole record kept" : "reported record dropped");
+        platform().forgetRecord();
+        platform().keepWholeRecord = keep;
+        auto lines = run("tap box\ndump\ntap box\n");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(Json::parse(lines[1])["sounds"], Json::parse("[68]")) << "the second ring";
+        EXPECT_EQ(Json::parse(lines[1])["trace"], Json::parse(R"(["the bell rings"])"));
+        EXPECT_EQ(platform().sounds.size(), keep ? 2u : 0u);
+        EXPECT_EQ(platform().traces.empty(), !keep);
+    }
+}
+
 TEST_F(ScriptedRun, ADumpsLabelLeadsItsLineAndOnlyItsLine) {
     auto lines =
         run("dump hall-before\n"

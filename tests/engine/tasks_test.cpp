@@ -2,6 +2,8 @@
 // its tasks with it, also when an actor of the same type is created again.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/frame_clock.h"
 #include "tests/engine/engine_test_kit.h"
 
@@ -28,6 +30,25 @@ TEST_F(Tasks, RunInTheFirstFrameThatReachesTheirDueTime) {
     ASSERT_EQ(ran.size(), 7u);
     for (const auto& [ms, frame] : ran)
         EXPECT_EQ(frame, firstFrameAt(std::int64_t(ms * 1000))) << ms << " ms";
+}
+
+// Delays a script computes from saved numbers: one past what the clock holds waits for as long
+// as it can, one that is no number runs at once; a periodic one never overruns the clock.
+TEST_F(Tasks, HostileDelaysAreHeldToWhatTheClockTakes) {
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInf = std::numeric_limits<double>::infinity();
+    std::vector<std::string> ran;
+    behaviour("sched", [&](TestScript& s) {
+        s.after(1e308, [&] { ran.push_back("1e308"); });
+        s.after(kInf, [&] { ran.push_back("inf"); });
+        s.after(kNaN, [&] { ran.push_back("NaN"); });
+        s.after(-kInf, [&] { ran.push_back("-inf"); });
+        s.every(1e300, [&] { ran.push_back("every 1e300"); });
+        s.every(kNaN, [&] { ran.push_back("every NaN"); });
+    });
+    start(1, R"({"behaviours": [{"name": "sched"}]})");
+    advanceMs(100);
+    EXPECT_EQ(ran, (std::vector<std::string>{"-inf", "NaN", "every NaN"}));
 }
 
 TEST_F(Tasks, SameFrameRunsByDueTimeThenSchedulingOrder) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -160,6 +162,53 @@ TEST(RoundHalfUp, FloorOfXPlusHalf) {
     EXPECT_EQ(eng::roundHalfUp(-2.5), -2);
     EXPECT_EQ(eng::roundHalfUp(-0.5), 0);
     EXPECT_EQ(eng::roundHalfUp(359.4), 359);
+}
+
+// Numbers from a save or a script turned into whole numbers: whatever they hold, the result is
+// in range (under UBSan an unbounded conversion stops the run).
+TEST(BoundedNumbers, HostileValuesTable) {
+    struct Case {
+        double x;
+        int asInt;
+        long asIndex;
+        std::int64_t micros;  // of x taken as microseconds
+    };
+    const long kLongest = long(eng::kLongestList);
+    const std::int64_t kLong = eng::kLongestMicros;
+    const Case cases[] = {
+        {0, 0, 0, 0},
+        {2.9, 2, 2, 3},
+        {-2.9, -2, -2, -2},
+        {400000.4, 400000, 400000, 400000},
+        {524288.5, 524288, 524288, 524289},
+        {kNaN, 0, -1, 0},
+        {kInf, INT_MAX, kLongest, kLong},
+        {-kInf, INT_MIN, -kLongest, -kLong},
+        {1e308, INT_MAX, kLongest, kLong},
+        {-1e308, INT_MIN, -kLongest, -kLong},
+        {9007199254740993.0, INT_MAX, kLongest, 9007199254740992},
+        {9.3e18, INT_MAX, kLongest, kLong},
+        {2147483648.0, INT_MAX, kLongest, 2147483648},
+        {-2147483649.0, INT_MIN, -kLongest, -2147483648},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(eng::boundedInt(c.x), c.asInt);
+        EXPECT_EQ(eng::boundedIndex(c.x), c.asIndex);
+        EXPECT_EQ(eng::boundedMicros(c.x), c.micros);
+    }
+    // A time plus or minus the longest duration stays on the clock.
+    EXPECT_LT(eng::kLongestMicros, std::numeric_limits<std::int64_t>::max() / 2);
+}
+
+// A write far past a list's end would allocate what the index says: it is dropped.
+TEST(BoundedNumbers, AWriteFarPastTheEndIsDropped) {
+    Value list = Value::newList({1});
+    eng::listSet(list.list(), eng::boundedIndex(1e18), 5);
+    eng::listSet(list.list(), long(eng::kLongestList), 5);
+    EXPECT_EQ(list.list()->size(), 1u);
+    eng::listSet(list.list(), 3, 5);  // a near one still extends it
+    EXPECT_EQ(list.list()->size(), 4u);
 }
 
 using ValueLists = EngineTest;
