@@ -20,12 +20,6 @@ eng::ActorRef openCloseUp(eng::Scene& scene, const std::string& look) {
     return closeUp;
 }
 
-// GCC 12 at -O3 under ASan takes the text `abi` might hold, destroyed as `true` is moved in,
-// for uninitialised; no path reads one.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
 void ActorEvents_223::init() {
     game("SELEZ") = "POPUP";
     after(100, [this] { abi = true; });
@@ -35,9 +29,6 @@ void ActorEvents_223::init() {
     onPress([this] { press(); });
     onDraw([this](eng::Graphics& g) { draw(g); });
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 void ActorEvents_223::fillLines() {
     if (!actor()) return;

@@ -20,6 +20,8 @@ bool ActorRef::operator==(const ActorRef& o) const {
     return !ptr.owner_before(o.ptr) && !o.ptr.owner_before(ptr) && generation == o.generation;
 }
 
+Value& Value::operator=(Value&& other) noexcept = default;
+
 Value Value::newList(List items) {
     return Value(std::make_shared<List>(std::move(items)));
 }

@@ -38,6 +38,12 @@ class Value {
     enum class Kind { Null, Bool, Number, Text, List, Map, Actor, Object };
 
     Value() = default;
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    // Out of line: GCC 12 at -O3 under ASan, inlining the move of a value whose kind it knows
+    // (`x = true`), takes the text the old value may hold for uninitialised.
+    Value& operator=(Value&& other) noexcept;
     Value(std::nullptr_t) {}
     Value(bool b) : v_(b) {}
     Value(int n) : v_(double(n)) {}
