@@ -19,6 +19,7 @@ Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont
       input_(*this),
       switcher_(*this),
       rng_(std::random_device{}()) {
+    loadingShownMicros_ = platform.nowMicros();
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
     });
@@ -102,12 +103,13 @@ void Engine::reportProgress(int percent) {
     bool moved = progress_.empty() || progress_.back() != percent;
     progress_.push_back(percent);
     if (!moved || scene() || !loadingScreen) return;
-    // Loading runs before the first frame. The bar is shown as it moves, but at most every
-    // 50 ms: each present waits for the display, and at a percent a step it would cost more
-    // than the loading it shows. The last value is shown before the first scene is built.
+    // Loading runs before the first frame. The bar is shown as it moves, but only once 50 ms
+    // have passed since the engine was made or the bar was last shown: each present waits for
+    // the display, and at a percent a step it would cost more than the loading it shows. The
+    // last value is shown before the first scene is built, so a quick start shows it once.
     constexpr std::int64_t kEveryMicros = 50'000;
     const std::int64_t now = platform_.nowMicros();
-    if (loadingShownMicros_ && now - *loadingShownMicros_ < kEveryMicros) {
+    if (now - loadingShownMicros_ < kEveryMicros) {
         loadingBehind_ = true;
         return;
     }

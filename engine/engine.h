@@ -206,8 +206,8 @@ class Engine {
     StageInput input_;
     SceneSwitcher switcher_;
     std::vector<int> progress_;
-    std::optional<std::int64_t> loadingShownMicros_;  // when the loading screen was last shown
-    bool loadingBehind_ = false;                      // a value came in since and is not shown
+    std::int64_t loadingShownMicros_ = 0;  // when the loading screen was last shown, or made
+    bool loadingBehind_ = false;           // a value came in since and is not shown
     std::vector<std::pair<int, std::string>> sceneTable_;
     std::vector<Control> controls_;
     std::int64_t frame_ = -1;
