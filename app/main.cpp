@@ -12,12 +12,10 @@
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "app/simulated_play.h"
+#include "app/window_module.h"
 #include "engine/engine.h"
 #include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/sdl/display_check.h"
-#include "platform/sdl/screenshot.h"
-#include "platform/sdl/sdl_platform.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
 
@@ -56,13 +54,13 @@ void runLive(eng::Engine& engine, plat::Platform& platform,
     }
 }
 
-int runWindowed(plat::sdl::SdlPlatform& platform) {
+int runWindowed(const plat::sdl::WindowEntry& sdl, plat::Platform& platform) {
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
     runLive(
         *engine, platform, [] {},
         [&] {
-            platform.pumpEvents();
-            return platform.quitRequested();
+            sdl.pumpEvents(platform);
+            return sdl.quitRequested(platform);
         });
     return 0;
 }
@@ -86,11 +84,12 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     // Simulated runs reproduce: the same script plays the same way every time.
     if (!o.script.empty() || !o.screenshot.empty()) engine->seed(std::uint64_t(o.seed));
 
-    if (!o.script.empty()) return app::runScript(*engine, platform, steps, o.script, o.dump);
+    if (!o.script.empty())
+        return app::runScript(*engine, platform, steps, o.script, o.dump, app::writeStagePicture);
 
     if (!o.screenshot.empty()) {
         app::runUntil(*engine, platform, std::int64_t(*o.afterMs) * 1000);
-        if (!plat::sdl::writeStagePng(engine->displayList(), o.screenshot, error)) {
+        if (!app::writeStagePicture(engine->displayList(), o.screenshot, error)) {
             std::cerr << "swingmere: cannot write the screenshot: " << error << '\n';
             return 1;
         }
@@ -124,7 +123,15 @@ int main(int argc, char** argv) {
         std::cerr << "swingmere: --assets " << o.assets << " holds no assets folder\n";
         return 2;
     }
-    std::string dataDir = o.dataDir.empty() ? plat::sdl::defaultDataDir() : o.dataDir;
+    bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
+    // SDL is loaded for the window, and for the user's data folder when none is given.
+    const plat::sdl::WindowEntry* sdl = nullptr;
+    if (!headless || o.dataDir.empty()) {
+        sdl = app::windowModule(error);
+        if (!sdl) std::cerr << "swingmere: " << error << '\n';
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty() && sdl) dataDir = sdl->defaultDataDir();
     if (dataDir.empty()) {
         std::cerr << "swingmere: no user data folder; keeping the save and log here\n";
         dataDir = std::filesystem::current_path(ec).string();
@@ -133,17 +140,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
     if (!headless) {
-        if (!plat::sdl::displayAvailable()) {
+        if (!sdl) {
+            std::cerr << "swingmere: no window without SDL; running headless\n";
+        } else if (!sdl->displayAvailable()) {
             std::cerr << "swingmere: no display available; running headless\n";
-            headless = true;
         } else {
             plat::sdl::SdlOptions so{assetRoot, dataDir, o.lang};
-            auto platform = plat::sdl::SdlPlatform::create(so, error);
-            if (platform) return runWindowed(*platform);
+            auto platform = sdl->openWindow(so, error);
+            if (platform) return runWindowed(*sdl, *platform);
             std::cerr << "swingmere: " << error << "; running headless\n";
-            headless = true;
         }
     }
     return runHeadless(o, assetRoot, dataDir);

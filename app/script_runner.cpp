@@ -11,7 +11,6 @@
 #include "app/simulated_play.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/sdl/screenshot.h"
 
 namespace app {
 
@@ -168,8 +167,9 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
     return true;
 }
 
-ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
-    : engine_(engine), platform_(platform), out_(out) {}
+ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out,
+                           StageWriter writeStage)
+    : engine_(engine), platform_(platform), out_(out), writeStage_(std::move(writeStage)) {}
 
 void ScriptRunner::frame() {
     runFrame(engine_, platform_);
@@ -268,7 +268,12 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             return true;
         case K::Shot:
             // The stage as the last frame left it, drawn as the window would show it.
-            if (!plat::sdl::writeStagePng(engine_.displayList(), s.name, error)) {
+            if (!writeStage_) {
+                error = "cannot write the picture: this program draws no pictures";
+                pictureFailed_ = true;
+                return false;
+            }
+            if (!writeStage_(engine_.displayList(), s.name, error)) {
                 error = "cannot write the picture: " + error;
                 pictureFailed_ = true;
                 return false;
@@ -359,7 +364,7 @@ bool loadScript(const std::string& path, std::vector<ScriptStep>& steps, std::st
 
 int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
               const std::vector<ScriptStep>& steps, const std::string& scriptPath,
-              const std::string& dumpPath) {
+              const std::string& dumpPath, StageWriter writeStage) {
     std::string error;
     std::ofstream file;
     if (!dumpPath.empty()) {
@@ -370,7 +375,7 @@ int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform,
         }
     }
     std::ostream& out = dumpPath.empty() ? std::cout : file;
-    ScriptRunner runner(engine, platform, out);
+    ScriptRunner runner(engine, platform, out, std::move(writeStage));
     if (!runner.run(steps, error)) {
         std::cerr << "swingmere: " << scriptPath << ": " << error << '\n';
         return runner.pictureFailed() ? 1 : 2;
