@@ -2,13 +2,12 @@
 // screenshot).
 #include <atomic>
 #include <cctype>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 
+#include "app/live_play.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "app/simulated_play.h"
@@ -27,37 +26,15 @@ void onSignal(int) {
     stopRequested = true;
 }
 
-std::int64_t realMicros() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-// Frames as the real clock makes them due, each wake presenting the last one, until the window
-// closes, the game asks to quit or the process is told to stop.
-void runLive(eng::Engine& engine, plat::Platform& platform,
-             const std::function<void()>& beforeFrame, const std::function<bool()>& closed) {
-    plat::FramePacer pacer(realMicros());
-    while (!stopRequested && !closed() && !engine.quitRequested()) {
-        int due = pacer.due(realMicros());
-        for (int i = 0; i < due && !engine.quitRequested(); ++i) {
-            beforeFrame();
-            engine.frame();
-        }
-        if (due > 0) platform.present(engine.displayList());
-        std::int64_t wait = pacer.waitMicros(realMicros());
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
-    }
-}
-
 int runWindowed(const plat::sdl::WindowEntry& sdl, plat::Platform& platform) {
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
-    runLive(
-        *engine, platform, [] {},
+    app::runLive(
+        *engine, platform, stopRequested, [] {},
         [&] {
             sdl.pumpEvents(platform);
             return sdl.quitRequested(platform);
@@ -97,9 +74,9 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     }
 
     eng::Engine& e = *engine;
-    runLive(
-        e, platform, [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); },
-        [] { return false; });
+    app::runLive(
+        e, platform, stopRequested,
+        [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); }, [] { return false; });
     return 0;
 }
 

@@ -6,43 +6,39 @@
 
 namespace app {
 
-namespace {
-
-struct Loaded {
-    const plat::sdl::WindowEntry* entry = nullptr;
-    std::string error;
-};
-
-Loaded load() {
-    Loaded l;
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) {
-        l.error = "cannot find the program's folder: " + ec.message();
-        return l;
-    }
-    const std::string path = (self.parent_path() / plat::sdl::kWindowModule).string();
+const plat::sdl::WindowEntry* loadWindowModule(const std::string& folder, std::string& error) {
+    const std::string path = folder + "/" + plat::sdl::kWindowModule;
     // Never unloaded: its code runs until the process ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
-        l.error = "cannot load " + path + ": " + (why ? why : "unknown error");
-        return l;
+        error = "cannot load " + path + ": " + (why ? why : "unknown error");
+        return nullptr;
     }
     using EntryFn = const plat::sdl::WindowEntry* (*)();
     auto fn = reinterpret_cast<EntryFn>(dlsym(module, plat::sdl::kWindowEntrySymbol));
     if (!fn) {
-        l.error = path + " has no " + plat::sdl::kWindowEntrySymbol;
-        return l;
+        error = path + " has no " + plat::sdl::kWindowEntrySymbol;
+        return nullptr;
     }
-    l.entry = fn();
-    return l;
+    return fn();
 }
 
-}  // namespace
-
 const plat::sdl::WindowEntry* windowModule(std::string& error) {
-    static const Loaded loaded = load();
+    struct Loaded {
+        const plat::sdl::WindowEntry* entry = nullptr;
+        std::string error;
+    };
+    static const Loaded loaded = [] {
+        Loaded l;
+        std::error_code ec;
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec)
+            l.error = "cannot find the program's folder: " + ec.message();
+        else
+            l.entry = loadWindowModule(self.parent_path().string(), l.error);
+        return l;
+    }();
     if (!loaded.entry) error = loaded.error;
     return loaded.entry;
 }

@@ -8,8 +8,11 @@
 
 namespace app {
 
-// The module's entry; null, with why in `error`, when it cannot be loaded. Loaded once.
+// The entry of the module beside the program; null, with why in `error`, when it cannot be
+// loaded. Loaded once.
 const plat::sdl::WindowEntry* windowModule(std::string& error);
+// The entry of the module in `folder`, loaded now (the benchmarks load the program's own).
+const plat::sdl::WindowEntry* loadWindowModule(const std::string& folder, std::string& error);
 
 // Writes the stage as the window would show it to a PNG file, through the module.
 bool writeStagePicture(const plat::DisplayList& list, const std::string& path, std::string& error);

@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libpng-dev libmp3lame-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
   libcli11-dev libinih-dev libdeflate-dev
+  # the virtual display scripts/bench.sh opens the game's window on
+  xvfb
   # clang for its UBSan pass and the fuzz targets (libFuzzer is in libclang-rt-14-dev; llvm has
   # the symbolizer that names the lines of a sanitizer report).
   clang libclang-rt-14-dev llvm
