@@ -18,16 +18,25 @@ SdlMixer::~SdlMixer() {
 }
 
 void SdlMixer::openBeside() {
-    if (opener_.joinable() || open_) return;
+    if (opener_ || open_) return;
     opened_ = false;
-    opener_ = std::thread([this] {
+    auto run = [](void* self) {
+        auto* mixer = static_cast<SdlMixer*>(self);
+        mixer->open(mixer->openError_);
+        mixer->opened_ = true;
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "audio-open", this);
+    if (!opener_) {  // no thread: opened here, as before
         open(openError_);
         opened_ = true;
-    });
+    }
 }
 
 void SdlMixer::waitOpened() {
-    if (opener_.joinable()) opener_.join();
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
 }
 
 std::optional<std::string> SdlMixer::takeOpenFailure(bool wait) {

@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace plat::sdl {
 
@@ -44,7 +44,8 @@ class SdlMixer {
     void waitOpened();
     void applyVolume();
 
-    std::thread opener_;
+    // An SDL thread, whose own state SDL frees when it ends.
+    SDL_Thread* opener_ = nullptr;
     std::atomic<bool> opened_{true};  // the opening has ended (no thread under way)
     std::string openError_;
     bool failureTaken_ = false;
