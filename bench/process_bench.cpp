@@ -8,8 +8,9 @@
 //     bare_headless.cpp (the same reads, parse and decodes);
 //   - a still scene in the window (the menu, the hall): how much of a core the game's loop takes,
 //     against the bare program presenting an unchanged frame at 65 Hz;
-//   - the headless walkthrough, whole process, against the same script on another build of the
-//     game (--anchor-binary), and its peak resident memory;
+//   - the headless walkthrough, whole process, in frames a second, against another build of the
+//     game playing its own walkthrough script (--anchor-binary SOURCE/BUILD/app/swingmere, its
+//     script taken from SOURCE/tests/play/), and its peak resident memory;
 //   - the peak resident memory of the same walkthrough drawn in the window.
 // The window is whatever display the environment gives (scripts/bench.sh starts a virtual one),
 // with SDL's own choice of renderer and audio driver, which the first lines name. The game's
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +44,7 @@
 #include "app/window_module.h"
 #include "engine/engine.h"
 #include "frontend/new_game_table.h"
+#include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
 #include "registry/my_assets.h"
 #include "registry/resource_list.h"
@@ -368,39 +371,39 @@ int main(int argc, char** argv) {
         row(what.c_str(), idle, "%", "<= 1.2 x the bare loop");
     }
 
+    // Frames a second of each build's own walkthrough script (an older build plays an older
+    // episode), its frames read from the time of the last line it wrote.
     Pairs walk;
     std::vector<double> peaks;
-    long frames = 0;
-    {
-        // The frames the script plays, counted once in this process.
-        plat::TestPlatform platform(kAssets, freshDataDir());
-        auto engine = registry::startGame(platform, registry::loadSettings(platform));
-        engine->seed(1);
-        std::vector<app::ScriptStep> steps;
-        std::string error;
-        std::ostringstream out;
-        if (app::loadScript(kWalkthrough, steps, error))
-            app::ScriptRunner(*engine, platform, out).run(steps, error);
-        frames = long(engine->frameIndex() + 1);
-    }
+    auto framesPerSecond = [&](const std::string& bin, const std::string& script, double* peak) {
+        const std::string dump = work + "/walk.jsonl";
+        Child c = run(
+            {bin, "--headless", "--script", script, "--dump", dump, "--data-dir", freshDataDir()});
+        if (!ok(c, "a headless walkthrough")) return 0.0;
+        if (peak) *peak = c.peakMiB;
+        std::ifstream in(dump);
+        std::string line, last;
+        while (std::getline(in, line))
+            if (!line.empty()) last = line;
+        const size_t at = last.find("\"time_ms\":");
+        if (at == std::string::npos) return 0.0;
+        const double ms = std::atof(last.c_str() + at + 10);
+        return (std::floor(ms * plat::kFramesPerSecond / 1000) + 1) * 1000 / c.wallMs;
+    };
+    const fs::path anchorScript = fs::path(anchorBinary).parent_path().parent_path().parent_path() /
+                                  "tests/play/walkthrough.script";
     for (int i = 0; i < pairs; ++i) {
-        auto args = [&](const std::string& bin) {
-            return std::vector<std::string>{bin,      "--headless", "--script",   kWalkthrough,
-                                            "--dump", "/dev/null",  "--data-dir", freshDataDir()};
-        };
-        Child g = run(args(SWINGMERE_BINARY));
-        if (!ok(g, "the headless walkthrough")) continue;
-        peaks.push_back(g.peakMiB);
+        double peak = 0;
+        const double g = framesPerSecond(SWINGMERE_BINARY, kWalkthrough, &peak);
+        if (g > 0) peaks.push_back(peak);
         if (anchorBinary.empty()) continue;
-        Child a = run(args(anchorBinary));
-        if (!ok(a, "the anchor build's walkthrough")) continue;
-        // Frames a second: the anchor's time over the game's is the game's speed-up.
-        walk.add(a.wallMs, g.wallMs);
+        const double a = framesPerSecond(anchorBinary, anchorScript.string(), nullptr);
+        if (g > 0 && a > 0) walk.add(g, a);
     }
     if (!walk.game.empty())
         std::printf("| %-44s | %8.0f f/s | %8.0f f/s | %5.2f x | >= 4.5 x the anchor build |\n",
-                    "headless walkthrough, whole process", frames * 1000 / median(walk.anchor),
-                    frames * 1000 / median(walk.game), median(walk.ratio));
+                    "headless walkthrough, whole process", median(walk.game), median(walk.anchor),
+                    median(walk.ratio));
     else
         std::printf("| headless walkthrough, whole process | (no --anchor-binary) |\n");
     const double peak = peaks.empty() ? 0 : *std::max_element(peaks.begin(), peaks.end());
