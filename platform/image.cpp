@@ -41,39 +41,40 @@ std::uint64_t nextSerial() {
 }
 }  // namespace
 
-namespace {
-// A picture of that size with its own serial and no pixels yet.
-std::shared_ptr<Image> sized(int w, int h) {
+std::shared_ptr<Image> Image::make(int w, int h) {
     auto img = std::make_shared<Image>();
     img->width = w;
     img->height = h;
-    img->serial = nextSerial();
-    return img;
-}
-}  // namespace
-
-std::shared_ptr<Image> Image::make(int w, int h) {
-    auto img = sized(w, h);
     img->rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    img->serial = nextSerial();
     return img;
 }
 
 std::shared_ptr<Image> Image::makeForDecode(int w, int h, size_t extraBytes) {
-    auto img = sized(w, h);
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
     img->rgba.resize(size_t(w) * size_t(h) * 4 + extraBytes);
+    img->serial = nextSerial();
     return img;
 }
 
 std::shared_ptr<Image> Image::makeUndecoded(int w, int h,
                                             std::shared_ptr<const std::string> source) {
-    auto img = sized(w, h);
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
     img->source = std::move(source);
+    img->serial = nextSerial();
     return img;
 }
 
 std::shared_ptr<Image> Image::makePainted(int w, int h, std::function<void(Pixels&)> paint) {
-    auto img = sized(w, h);
+    auto img = std::make_shared<Image>();
+    img->width = w;
+    img->height = h;
     img->paint = std::move(paint);
+    img->serial = nextSerial();
     return img;
 }
 
