@@ -69,21 +69,9 @@ std::shared_ptr<Image> Image::makeUndecoded(int w, int h,
     return img;
 }
 
-std::shared_ptr<Image> Image::makePainted(int w, int h, std::function<void(Pixels&)> paint) {
-    auto img = std::make_shared<Image>();
-    img->width = w;
-    img->height = h;
-    img->paint = std::move(paint);
-    img->serial = nextSerial();
-    return img;
-}
-
 const Pixels& Image::pixels() const {
     const size_t want = size_t(width) * size_t(height) * 4;
-    if (rgba.size() != want && paint) {
-        rgba.resize(want);
-        paint(rgba);
-    } else if (rgba.size() != want && source) {
+    if (rgba.size() != want && source) {
         if (ImagePtr again = decodePng(*source); again && again->rgba.size() == want)
             rgba = std::move(again->rgba);
         else
@@ -93,7 +81,7 @@ const Pixels& Image::pixels() const {
 }
 
 void Image::releasePixels() const {
-    if (!source && !paint) return;
+    if (!source) return;
     Pixels none;
     rgba.swap(none);
 }

@@ -2,7 +2,6 @@
 // A decoded picture: straight-alpha RGBA8, row-major, owned by whoever holds the pointer.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -61,8 +60,6 @@ struct Image {
     // The compressed file the pixels came from, when they can be decoded again; null when the
     // pixels are the only copy.
     std::shared_ptr<const std::string> source;
-    // Or what paints them, for a picture the game draws itself; empty when there is none.
-    std::function<void(Pixels& rgba)> paint;
 
     // Zeroed pixels (transparent black).
     static std::shared_ptr<Image> make(int w, int h);
@@ -73,13 +70,11 @@ struct Image {
     // A picture of that size whose pixels are decoded from `source` when first read.
     static std::shared_ptr<Image> makeUndecoded(int w, int h,
                                                 std::shared_ptr<const std::string> source);
-    // A picture of that size whose pixels `paint` writes, every byte, when they are first read.
-    static std::shared_ptr<Image> makePainted(int w, int h, std::function<void(Pixels&)> paint);
 
-    // The pixels, decoded (or painted) again when a texture took them. Frame thread only.
+    // The pixels, decoded again from the source when a texture took them. Frame thread only.
     const Pixels& pixels() const;
-    // Lets the pixels go when they can be decoded or painted again: a window that uploaded them
-    // to a texture keeps no second copy. Frame thread only.
+    // Lets the pixels go when they can be decoded again: a window that uploaded them to a
+    // texture keeps no second copy. Frame thread only.
     void releasePixels() const;
 };
 

@@ -20,10 +20,10 @@ void fill(plat::DisplayList& list, double x, double y, double w, double h, plat:
 }
 
 // A dark night-blue gradient, darker towards the bottom and the sides. The light is a row's
-// factor times a column's, each worked out once: start-up draws this picture first. Painted
-// when its pixels are first read, which a headless run never does.
-void paintPicture(plat::Pixels& rgba) {
+// factor times a column's, each worked out once: start-up draws this picture first.
+plat::ImagePtr makePicture() {
     const int w = plat::kStageWidth, h = plat::kStageHeight;
+    auto img = plat::Image::make(w, h);
     std::vector<double> across(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) {
         double side = double(x - w / 2) / (w / 2);
@@ -31,7 +31,7 @@ void paintPicture(plat::Pixels& rgba) {
     }
     // A pixel is built whole and stored in one go, which the compiler does many at a time.
     static_assert(std::endian::native == std::endian::little, "RGBA bytes in a word");
-    std::uint8_t* p = rgba.data();
+    std::uint8_t* p = img->rgba.data();
     for (int y = 0; y < h; ++y) {
         const double down = 1.0 - 0.6 * (double(y) / (h - 1));
         for (int x = 0; x < w; ++x, p += 4) {
@@ -43,10 +43,7 @@ void paintPicture(plat::Pixels& rgba) {
             std::memcpy(p, &pixel, 4);
         }
     }
-}
-
-plat::ImagePtr makePicture() {
-    return plat::Image::makePainted(plat::kStageWidth, plat::kStageHeight, paintPicture);
+    return img;
 }
 
 }  // namespace
