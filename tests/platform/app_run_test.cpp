@@ -30,9 +30,10 @@ class AppRun : public ::testing::Test {
         ss << in.rdbuf();
         return ss.str();
     }
-    // Runs the binary with `args` and no display; stdout and stderr go to files. Exit code.
-    int run(const std::string& args) const {
-        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY '" + bin_ + "' " + args +
+    // Runs the binary with `args` and no display, the environment's `vars` set; stdout and
+    // stderr go to files. Exit code.
+    int run(const std::string& args, const std::string& vars = "") const {
+        std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + vars + " '" + bin_ + "' " + args +
                           " --data-dir '" + file("data") + "' >'" + file("out.txt") + "' 2>'" +
                           file("err.txt") + "'";
         int status = std::system(cmd.c_str());
@@ -71,6 +72,25 @@ TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
         EXPECT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
         if (found != std::string::npos) at = found;
     }
+}
+
+// SDL, and the libraries it brings, are loaded only by runs that call it: the window and the
+// pictures of the stage.
+TEST_F(AppRun, OnlyARunThatDrawsLoadsSdl) {
+    write("s.script", "frames 2\ndump\n");
+    ASSERT_EQ(run("--headless --script '" + file("s.script") + "'", "LD_DEBUG=files"), 0)
+        << read("err.txt");
+    EXPECT_EQ(read("err.txt").find("libSDL2"), std::string::npos) << "a headless run loaded SDL";
+
+    ASSERT_EQ(run("--screenshot '" + file("out.png") + "' --after 100", "LD_DEBUG=files"), 0)
+        << read("err.txt");
+    EXPECT_NE(read("err.txt").find("swingmere-window.so"), std::string::npos);
+    EXPECT_TRUE(plat::decodePngFile(file("out.png")));
+
+    // The window, on SDL's dummy drivers, until the process is told to stop.
+    run("", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -s TERM 3");
+    EXPECT_NE(read("err.txt").find("scene start: 48 splash"), std::string::npos) << read("err.txt");
+    EXPECT_EQ(read("err.txt").find("running headless"), std::string::npos) << read("err.txt");
 }
 
 TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {
