@@ -2,24 +2,21 @@
 // screenshot).
 #include <atomic>
 #include <cctype>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <thread>
 
+#include "app/live_play.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "app/simulated_play.h"
+#include "app/window_module.h"
 #include "engine/engine.h"
 #include "platform/file_storage.h"
 #include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/program_files.h"
-#include "platform/sdl/display_check.h"
-#include "platform/sdl/screenshot.h"
-#include "platform/sdl/sdl_platform.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
 
@@ -31,40 +28,18 @@ void onSignal(int) {
     stopRequested = true;
 }
 
-std::int64_t realMicros() {
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 std::string lower(std::string s) {
     for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
-// Frames as the real clock makes them due, each wake presenting the last one, until the window
-// closes, the game asks to quit or the process is told to stop.
-void runLive(eng::Engine& engine, plat::Platform& platform,
-             const std::function<void()>& beforeFrame, const std::function<bool()>& closed) {
-    plat::FramePacer pacer(realMicros());
-    while (!stopRequested && !closed() && !engine.input().quitRequested()) {
-        int due = pacer.due(realMicros());
-        for (int i = 0; i < due && !engine.input().quitRequested(); ++i) {
-            beforeFrame();
-            engine.frame();
-        }
-        if (due > 0) platform.present(engine.displayList());
-        std::int64_t wait = pacer.waitMicros(realMicros());
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
-    }
-}
-
-int runWindowed(plat::sdl::SdlPlatform& platform) {
+int runWindowed(const plat::sdl::WindowEntry& sdl, plat::Platform& platform) {
     auto engine = registry::startGame(platform, registry::loadSettings(platform));
-    runLive(
-        *engine, platform, [] {},
+    app::runLive(
+        *engine, platform, stopRequested, [] {},
         [&] {
-            platform.pumpEvents();
-            return platform.quitRequested();
+            sdl.pumpEvents(platform);
+            return sdl.quitRequested(platform);
         });
     return 0;
 }
@@ -87,11 +62,12 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     // Simulated runs reproduce: the same script plays the same way every time.
     if (!o.script.empty() || !o.screenshot.empty()) engine->seed(std::uint64_t(o.seed));
 
-    if (!o.script.empty()) return app::runScript(*engine, platform, script, o.script, o.dump);
+    if (!o.script.empty())
+        return app::runScript(*engine, platform, script, o.script, o.dump, app::writeStagePicture);
 
     if (!o.screenshot.empty()) {
         app::runUntil(*engine, platform, eng::boundedMicros(double(*o.afterMs) * 1000));
-        if (!plat::sdl::writeStagePng(engine->displayList(), o.screenshot, error)) {
+        if (!app::writeStagePicture(engine->displayList(), o.screenshot, error)) {
             std::cerr << "swingmere: cannot write the screenshot: " << error << '\n';
             return 1;
         }
@@ -99,9 +75,9 @@ int runHeadless(const app::Options& o, const std::string& assetRoot, const std::
     }
 
     eng::Engine& e = *engine;
-    runLive(
-        e, platform, [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); },
-        [] { return false; });
+    app::runLive(
+        e, platform, stopRequested,
+        [&] { platform.setTime(plat::frameTimeMicros(e.frameIndex() + 1)); }, [] { return false; });
     return 0;
 }
 
@@ -127,7 +103,15 @@ int main(int argc, char** argv) {
         return o.assets.empty() ? 1 : 2;  // none found, or a bad command line
     }
     std::error_code ec;
-    std::string dataDir = o.dataDir.empty() ? plat::sdl::defaultDataDir() : o.dataDir;
+    bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
+    // SDL is loaded for the window, and for the user's data folder when none is given.
+    const plat::sdl::WindowEntry* sdl = nullptr;
+    if (!headless || o.dataDir.empty()) {
+        sdl = app::windowModule(error);
+        if (!sdl) std::cerr << "swingmere: " << error << '\n';
+    }
+    std::string dataDir = o.dataDir;
+    if (dataDir.empty() && sdl) dataDir = sdl->defaultDataDir();
     if (dataDir.empty()) {
         std::cerr << "swingmere: no user data folder; keeping the save and log here\n";
         dataDir = std::filesystem::current_path(ec).string();
@@ -137,17 +121,16 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     plat::ignoreFileSizeSignal();
 
-    bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
     if (!headless) {
-        if (!plat::sdl::displayAvailable()) {
+        if (!sdl) {
+            std::cerr << "swingmere: no window without SDL; running headless\n";
+        } else if (!sdl->displayAvailable()) {
             std::cerr << "swingmere: no display available; running headless\n";
-            headless = true;
         } else {
             plat::sdl::SdlOptions so{assetRoot, dataDir, o.lang};
-            auto platform = plat::sdl::SdlPlatform::create(so, error);
-            if (platform) return runWindowed(*platform);
+            auto platform = sdl->openWindow(so, error);
+            if (platform) return runWindowed(*sdl, *platform);
             std::cerr << "swingmere: " << error << "; running headless\n";
-            headless = true;
         }
     }
     return runHeadless(o, assetRoot, dataDir);

@@ -12,7 +12,6 @@
 #include "app/simulated_play.h"
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/sdl/screenshot.h"
 
 namespace app {
 
@@ -202,8 +201,9 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
     });
 }
 
-ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out)
-    : engine_(engine), platform_(platform), out_(out) {
+ScriptRunner::ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out,
+                           StageWriter writeStage)
+    : engine_(engine), platform_(platform), out_(out), writeStage_(std::move(writeStage)) {
     // A scripted run replays line for line, its failed saves included: they are written, and
     // their outcome traced, before each line.
     engine_.holdSaves();
@@ -314,7 +314,12 @@ bool ScriptRunner::step(const ScriptStep& s, std::string& error) {
             return true;
         case K::Shot:
             // The stage as the last frame left it, drawn as the window would show it.
-            if (!plat::sdl::writeStagePng(engine_.displayList(), s.name, error)) {
+            if (!writeStage_) {
+                error = "cannot write the picture: this program draws no pictures";
+                pictureFailed_ = true;
+                return false;
+            }
+            if (!writeStage_(engine_.displayList(), s.name, error)) {
                 error = "cannot write the picture: " + error;
                 pictureFailed_ = true;
                 return false;
@@ -426,7 +431,7 @@ bool checkScript(const std::string& path, std::string& text, std::string& error)
 }
 
 int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::string& scriptText,
-              const std::string& scriptPath, const std::string& dumpPath) {
+              const std::string& scriptPath, const std::string& dumpPath, StageWriter writeStage) {
     std::string error;
     std::ofstream file;
     if (!dumpPath.empty()) {
@@ -437,7 +442,7 @@ int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::
         }
     }
     std::ostream& out = dumpPath.empty() ? std::cout : file;
-    ScriptRunner runner(engine, platform, out);
+    ScriptRunner runner(engine, platform, out, std::move(writeStage));
     if (!runner.runText(scriptText, error)) {
         std::cerr << "swingmere: " << scriptPath << ": " << error << '\n';
         return runner.pictureFailed() ? 1 : 2;

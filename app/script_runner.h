@@ -15,6 +15,7 @@
 //   shot FILE          write the stage as an 800x480 PNG
 // Blank lines and lines starting with '#' are skipped.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ class Engine;
 }
 namespace plat {
 class HeadlessPlatform;
-}
+struct DisplayList;
+}  // namespace plat
 
 namespace app {
 
@@ -41,11 +43,17 @@ struct ScriptStep {
 // Parses a whole script; false with "line N: what is wrong" in `error` at the first bad line.
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error);
 
+// Writes the stage as an 800x480 PNG file, drawn as the window draws it; false with why in
+// `error`.
+using StageWriter =
+    std::function<bool(const plat::DisplayList& list, const std::string& path, std::string& error)>;
+
 // Plays steps against a running game on the headless platform (recording on), whose clock it
-// keeps in step.
+// keeps in step. `shot` steps go to `writeStage`; without one they fail.
 class ScriptRunner {
   public:
-    ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out);
+    ScriptRunner(eng::Engine& engine, plat::HeadlessPlatform& platform, std::ostream& out,
+                 StageWriter writeStage = {});
 
     // Runs every step, then writes the final line. False with "line N: ..." in `error` when a
     // step cannot be carried out (no such scene or actor, a picture that cannot be written).
@@ -70,6 +78,7 @@ class ScriptRunner {
     eng::Engine& engine_;
     plat::HeadlessPlatform& platform_;
     std::ostream& out_;
+    StageWriter writeStage_;
     size_t soundsSeen_ = 0, urlsSeen_ = 0, tracesSeen_ = 0;
     bool pictureFailed_ = false;
 };
@@ -84,6 +93,7 @@ bool checkScript(const std::string& path, std::string& text, std::string& error)
 // to dumpPath or to standard output. Returns the exit code: 0 done, 1 the output or a `shot`
 // picture could not be written, 2 a step that could not be carried out.
 int runScript(eng::Engine& engine, plat::HeadlessPlatform& platform, const std::string& scriptText,
-              const std::string& scriptPath, const std::string& dumpPath);
+              const std::string& scriptPath, const std::string& dumpPath,
+              StageWriter writeStage = {});
 
 }  // namespace app

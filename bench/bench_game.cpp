@@ -16,7 +16,7 @@ namespace bench {
 
 namespace fs = std::filesystem;
 
-BenchGame::BenchGame() {
+BenchGame::BenchGame(BenchPictures pictures) {
     if (!fs::exists(fs::path(SWINGMERE_ASSET_ROOT) / "assets/graphics/1x/sprite-1027-0.png")) {
         error_ = "the generated pictures are missing; build the assets target first";
         return;
@@ -29,6 +29,8 @@ BenchGame::BenchGame() {
     dataDir_ = pattern;
     platform_ = std::make_unique<plat::RecordingPlatform>(SWINGMERE_ASSET_ROOT, dataDir_);
     platform_->language = "en";
+    platform_->shareDecodedImages = pictures.shared;
+    platform_->decodeOnRead = pictures.decodeOnRead;
     engine_ = registry::startGame(*platform_);
     if (!engine_) {
         error_ = "the game did not start";

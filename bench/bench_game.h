@@ -12,11 +12,19 @@
 
 namespace bench {
 
+// How the recording platform treats pictures.
+struct BenchPictures {
+    // Decoded pictures shared by every game of the process (off: each game's memory its own).
+    bool shared = true;
+    // Decoded when their pixels are read, as headless (off: when first drawn, as the window).
+    bool decodeOnRead = true;
+};
+
 class BenchGame {
   public:
     // Boots the game (registry::startGame) in English with a fixed random seed; error() says
     // why when it could not.
-    BenchGame();
+    explicit BenchGame(BenchPictures pictures = {});
     ~BenchGame();
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;

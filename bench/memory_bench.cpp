@@ -1,6 +1,7 @@
 // The memory the game holds: the pictures the resource map holds decoded, and the process's
 // resident set after start-up and after every scene of the table has been played once for a
-// second, so memory that scene changes leave behind shows as growth.
+// second, so memory that scene changes leave behind shows as growth. Pictures are decoded as
+// the window decodes them and held by this game alone (no decode shared across the process).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -38,7 +39,7 @@ void BM_MemoryAcrossScenes(benchmark::State& state) {
     int scenes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        bench::BenchGame game;
+        bench::BenchGame game({.shared = false, .decodeOnRead = false});
         if (!game.ok()) {
             state.SkipWithError(game.error().c_str());
             return;

@@ -1,7 +1,11 @@
-// The frame that builds a scene on a switch with fades, as the window plays it: frames paced at
-// the game's 65 a second, so the next scene's pictures are decoded while the old one fades out.
-// Every scene of the table is switched to once from the one before; the figures are the median and
-// the worst of those frames.
+// The frame that builds a scene on a switch with fades. Every scene of the table is switched to
+// once from the one before; the figures are the median and the worst of those frames, beside the
+// 4 ms target.
+//   - paced, as the window plays it: frames at the game's 65 a second and pictures decoded as
+//     the window decodes them, so the next scene's are decoded on the worker while the old one
+//     fades out;
+//   - unpaced, as a headless run plays it: frames back to back, pictures decoded only when
+//     their pixels are read, so there is no decoding to wait for.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,10 +22,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetMs = 4;
 
-void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
+void buildFrames(benchmark::State& state, bench::BenchPictures pictures, bool paced) {
     std::vector<double> builds;
     for (auto _ : state) {
-        bench::BenchGame game;
+        bench::BenchGame game(pictures);
         if (!game.ok()) {
             state.SkipWithError(game.error().c_str());
             return;
@@ -33,7 +37,7 @@ void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
             if (!game.engine().switcher().switchScene(id, 0.5, 0.5)) continue;
             auto due = Clock::now();
             for (int guard = 0; guard < 120; ++guard) {
-                std::this_thread::sleep_until(due);
+                if (paced) std::this_thread::sleep_until(due);
                 due += std::chrono::microseconds(1000000 / plat::kFramesPerSecond);
                 auto t = Clock::now();
                 game.frame();
@@ -56,6 +60,15 @@ void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
                                               : "worst build frame over the 4 ms target");
 }
 
+void BM_FrameThatBuildsASceneAfterAFade(benchmark::State& state) {
+    buildFrames(state, {.shared = false, .decodeOnRead = false}, true);
+}
+
+void BM_FrameThatBuildsASceneUnpaced(benchmark::State& state) {
+    buildFrames(state, {.shared = false, .decodeOnRead = true}, false);
+}
+
 BENCHMARK(BM_FrameThatBuildsASceneAfterAFade)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FrameThatBuildsASceneUnpaced)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

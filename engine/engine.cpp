@@ -21,6 +21,7 @@ Engine::Engine(plat::Platform& platform, AttributeSchema schema, int defaultFont
       input_(platform, switcher_, tracer_),
       switcher_(*this, platform, resourceMap_, resourceData_, tracer_),
       rng_(std::random_device{}()) {
+    loadingShownMicros_ = platform.nowMicros();
     resourceMap_.setDecoder([&platform](const std::shared_ptr<const std::string>& file) {
         return platform.decodeImage(file);
     });
@@ -79,12 +80,13 @@ void Engine::reportProgress(int percent) {
     bool moved = progress_.empty() || progress_.back() != percent;
     progress_.push_back(percent);
     if (!moved || switcher_.scene() || !loadingScreen) return;
-    // Loading runs before the first frame. The bar is shown as it moves, but at most every
-    // 50 ms: each present waits for the display, and at a percent a step it would cost more
-    // than the loading it shows. The last value is shown before the first scene is built.
+    // Loading runs before the first frame. The bar is shown as it moves, but only once 50 ms
+    // have passed since the engine was made or the bar was last shown: each present waits for
+    // the display, and at a percent a step it would cost more than the loading it shows. The
+    // last value is shown before the first scene is built, so a quick start shows it once.
     constexpr std::int64_t kEveryMicros = 50'000;
     const std::int64_t now = platform_.nowMicros();
-    if (loadingShownMicros_ && now - *loadingShownMicros_ < kEveryMicros) {
+    if (now - loadingShownMicros_ < kEveryMicros) {
         loadingBehind_ = true;
         return;
     }
@@ -206,8 +208,12 @@ void Engine::frame() {
     now_ = plat::frameTimeMicros(frame_);
 
     traceFailedSaves();
-    // A picture drawn last frame whose file then failed to decode.
-    for (const auto& [name, img] : pictures_) tracePictureFault(name, *img);
+    // A picture read last frame whose file then failed to decode.
+    if (const std::uint64_t faults = plat::Image::faultsFoundOnRead(); faults != faultsSeen_) {
+        faultsSeen_ = faults;
+        for (const auto& [name, img] : pictures_) tracePictureFault(name, *img);
+        resourceMap_.traceFaultsFoundOnRead();
+    }
 
     // 0. A switch whose fade-out has ended completes; one whose fade-in has ended is over.
     switcher_.completeSwitch();

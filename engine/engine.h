@@ -177,8 +177,8 @@ class Engine final : public SceneHost, private SwitchHost {
     StageInput input_;
     SceneSwitcher switcher_;
     std::vector<int> progress_;
-    std::optional<std::int64_t> loadingShownMicros_;  // when the loading screen was last shown
-    bool loadingBehind_ = false;                      // a value came in since and is not shown
+    std::int64_t loadingShownMicros_ = 0;  // when the loading screen was last shown, or made
+    bool loadingBehind_ = false;           // a value came in since and is not shown
     std::vector<std::pair<int, std::string>> sceneTable_;
     std::vector<Control> controls_;
     std::int64_t frame_ = -1;
@@ -193,6 +193,7 @@ class Engine final : public SceneHost, private SwitchHost {
     void tracePictureFault(const std::string& name, const plat::Image& img);
     std::map<std::string, plat::ImagePtr> pictures_;
     std::set<std::string> picturesTraced_;  // names whose fault is logged
+    std::uint64_t faultsSeen_ = 0;          // of plat::Image::faultsFoundOnRead()
 };
 
 }  // namespace eng

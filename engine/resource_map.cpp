@@ -42,6 +42,12 @@ plat::ImagePtr ResourceMap::decode(const Picture& p) const {
     return decoder_ ? decoder_(p.file) : decodeFile(p.file);
 }
 
+void ResourceMap::traceFaultsFoundOnRead() {
+    for (auto& [key, value] : entries_)
+        if (auto* p = std::get_if<Picture>(&value); p && p->decoded && !p->decoded->fault.empty())
+            settle(key, *p, p->decoded);
+}
+
 void ResourceMap::settle(const std::string& key, const Picture& p, plat::ImagePtr img) const {
     p.failed = !img || !img->fault.empty();
     if (p.failed && p.file && trace_)

@@ -84,6 +84,9 @@ class ResourceMap {
     void prefetch(const std::set<std::string>& keys);
     // Waits for the prefetch and takes what it decoded.
     void finishPrefetch();
+    // Logs, once each, the pictures held undecoded whose pixels turned out not to decode when
+    // something read them, and draws nothing for them from then on.
+    void traceFaultsFoundOnRead();
 
   private:
     struct Picture {

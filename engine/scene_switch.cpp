@@ -21,11 +21,12 @@ bool SceneSwitcher::switchScene(int id, double outSec, double inSec, plat::Color
     switch_.outColor = outColor;
     switch_.inColor = inColor;
     // The next scene's data are read now, and its pictures decoded on the worker while this
-    // scene fades out, so the frame that builds it does not pay for them.
+    // scene fades out, so the frame that builds it does not pay for them; a runtime that
+    // decodes pictures only when their pixels are read has nothing to do ahead.
     NextScene next;
     next.id = id;
     next.data = readSceneData(id, next.errors, next.missing);
-    resources_.prefetch(picturesOf(next.data));
+    if (!platform_.decodesOnRead()) resources_.prefetch(picturesOf(next.data));
     next_ = std::move(next);
     return true;
 }

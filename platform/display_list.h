@@ -19,6 +19,7 @@ struct Color {
 struct Drawer {
     int actorType = -1;
     std::string script;
+    bool operator==(const Drawer&) const = default;
 };
 
 struct ImageItem {
@@ -29,13 +30,15 @@ struct ImageItem {
     double scaleX = 1, scaleY = 1;               // about the centre
     double angle = 0;                            // degrees, clockwise, about the centre
     double opacity = 1;
-    Color tint{0, 0, 0, 0};  // a = strength 0..255
-    double brightness = 0;   // -1..1 added to every channel
+    Color tint{0, 0, 0, 0};                             // a = strength 0..255
+    double brightness = 0;                              // -1..1 added to every channel
+    bool operator==(const ImageItem&) const = default;  // the same picture, not equal pixels
 };
 
 struct Glyph {
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
     double x = 0, y = 0;  // stage position of the glyph's top-left
+    bool operator==(const Glyph&) const = default;
 };
 
 struct TextItem {
@@ -46,6 +49,7 @@ struct TextItem {
     double spacing = 0;
     double opacity = 1;
     std::vector<Glyph> glyphs;
+    bool operator==(const TextItem&) const = default;
 };
 
 enum class Shape { Rect, RoundRect, Circle, Line };
@@ -58,6 +62,7 @@ struct ShapeItem {
     double strokeWidth = 1;
     Color color;
     double opacity = 1;
+    bool operator==(const ShapeItem&) const = default;
 };
 
 // How a shape is drawn: by default filled, square-cornered and opaque.
@@ -89,6 +94,7 @@ inline ShapeItem makeShape(Shape shape, double x, double y, double w, double h, 
 struct DrawItem {
     Drawer drawer;
     std::variant<ImageItem, TextItem, ShapeItem> what;
+    bool operator==(const DrawItem&) const = default;
 };
 
 struct DisplayList {
@@ -98,6 +104,8 @@ struct DisplayList {
         items.clear();
         background = Color{0, 0, 0, 255};
     }
+    // Whether the two frames show the same: a window need not draw a frame it shows already.
+    bool operator==(const DisplayList&) const = default;
 };
 
 }  // namespace plat

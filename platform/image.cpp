@@ -39,7 +39,13 @@ std::uint64_t nextSerial() {
     static std::atomic<std::uint64_t> next{1};
     return next++;
 }
+
+std::atomic<std::uint64_t> faultsOnRead{0};
 }  // namespace
+
+std::uint64_t Image::faultsFoundOnRead() {
+    return faultsOnRead.load(std::memory_order_relaxed);
+}
 
 std::shared_ptr<Image> Image::make(int w, int h) {
     auto img = std::make_shared<Image>();
@@ -84,6 +90,7 @@ const Pixels& Image::pixels() const {
         return rgba;
     }
     if (fault.empty()) fault = why.empty() ? "its size changed" : why;
+    faultsOnRead.fetch_add(1, std::memory_order_relaxed);
     try {
         rgba.assign(want, 0);  // the file does not decode: transparent, never garbage
     } catch (const std::bad_alloc&) {

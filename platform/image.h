@@ -83,6 +83,10 @@ struct Image {
     // Lets the pixels go when they can be decoded again: a window that uploaded them to a
     // texture keeps no second copy. Frame thread only.
     void releasePixels() const;
+
+    // How many pictures have found their fault when their pixels were read: whoever logs
+    // faults looks again only when it has moved.
+    static std::uint64_t faultsFoundOnRead();
 };
 
 using ImagePtr = std::shared_ptr<const Image>;

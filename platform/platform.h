@@ -45,6 +45,9 @@ class Platform {
     // when the bytes are no PNG. Made here, by the platform, because a picture made by a
     // loaded game module's code would have a picture counter of its own.
     virtual ImagePtr undecodedImage(std::shared_ptr<const std::string> bytes);
+    // True when decodeImage() reads no more than the header, the pixels coming when first read:
+    // then decoding ahead of time on a worker gains nothing.
+    virtual bool decodesOnRead() const { return false; }
     virtual std::optional<std::string> readText(const std::string& assetPath) = 0;
     virtual bool assetExists(const std::string& assetPath) = 0;
 

@@ -15,6 +15,8 @@ PACKAGES=(
   # the installed-game test checks the desktop entry with desktop-file-validate; cpack's Debian
   # package reads the types of the files it holds with file
   desktop-file-utils file
+  # the virtual display scripts/bench.sh opens the game's window on
+  xvfb
   # clang for its UBSan pass and the fuzz targets (libFuzzer is in libclang-rt-14-dev; llvm has
   # the symbolizer that names the lines of a sanitizer report).
   clang libclang-rt-14-dev llvm

@@ -31,6 +31,7 @@ class GameStage : public plat::Platform {
     plat::ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override {
         return runtime_.decodeImage(bytes);
     }
+    bool decodesOnRead() const override { return runtime_.decodesOnRead(); }
     std::optional<std::string> readText(const std::string& assetPath) override {
         return runtime_.readText(assetPath);
     }

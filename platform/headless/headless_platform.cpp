@@ -59,8 +59,9 @@ ImagePtr HeadlessPlatform::loadImage(const std::string& assetPath) {
 namespace {
 std::mutex sharedMutex;
 std::map<std::string, std::shared_ptr<const std::string>> sharedFiles;
-std::set<const std::string*> sharedAddresses;          // of sharedFiles, never freed
-std::map<const std::string*, ImagePtr> sharedDecodes;  // keyed by a file of sharedFiles
+std::set<const std::string*> sharedAddresses;  // of sharedFiles, never freed
+// Keyed by a file of sharedFiles: pictures decoded at once, and those decoded when read.
+std::map<const std::string*, ImagePtr> sharedDecodes, sharedOnRead;
 }  // namespace
 
 std::shared_ptr<const std::string> HeadlessPlatform::readImageFile(const std::string& assetPath) {
@@ -83,15 +84,23 @@ std::shared_ptr<const std::string> HeadlessPlatform::readImageFile(const std::st
 }
 
 ImagePtr HeadlessPlatform::decodeImage(const std::shared_ptr<const std::string>& bytes) {
-    if (!shareDecodedImages || !bytes) return Platform::decodeImage(bytes);
+    if (!bytes) return nullptr;
+    auto decode = [&] {
+        // A header the bound refuses has no size to stand for: the decoder gives the blank
+        // and its cause at once, allocating nothing.
+        ImagePtr img = decodeOnRead ? undecodedImage(bytes) : nullptr;
+        return img ? img : Platform::decodeImage(bytes);
+    };
+    if (!shareDecodedImages) return decode();
+    auto& shared = decodeOnRead ? sharedOnRead : sharedDecodes;
     {
         std::lock_guard<std::mutex> lock(sharedMutex);
-        auto it = sharedDecodes.find(bytes.get());
-        if (it != sharedDecodes.end()) return it->second;
+        auto it = shared.find(bytes.get());
+        if (it != shared.end()) return it->second;
     }
-    ImagePtr img = Platform::decodeImage(bytes);
+    ImagePtr img = decode();
     std::lock_guard<std::mutex> lock(sharedMutex);
-    if (img && sharedAddresses.count(bytes.get())) sharedDecodes.emplace(bytes.get(), img);
+    if (img && sharedAddresses.count(bytes.get())) shared.emplace(bytes.get(), img);
     return img;
 }
 

@@ -44,6 +44,7 @@ class HeadlessPlatform : public Platform {
     ImagePtr loadImage(const std::string& assetPath) override;
     std::shared_ptr<const std::string> readImageFile(const std::string& assetPath) override;
     ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override;
+    bool decodesOnRead() const override { return decodeOnRead; }
     std::optional<std::string> readText(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
@@ -83,6 +84,10 @@ class HeadlessPlatform : public Platform {
     // Off: read and decode every picture afresh and keep nothing beside the game (the start-up
     // benchmark, and the headless binary, whose memory is the game's own).
     bool shareDecodedImages = true;
+    // On: a picture is decoded when its pixels are first read (a screenshot, a test that looks
+    // at them), since nothing else here reads them. Off: decoded when first drawn, as a window
+    // must, for the figures of what decoding costs.
+    bool decodeOnRead = true;
     DisplayList lastFrame;
     std::vector<DisplayList> frames;
     std::vector<ScaleMode> scaleModes;

@@ -17,7 +17,44 @@ SdlMixer::~SdlMixer() {
     close();
 }
 
+void SdlMixer::openBeside() {
+    if (opener_ || open_) return;
+    opened_ = false;
+    auto run = [](void* self) {
+        auto* mixer = static_cast<SdlMixer*>(self);
+        mixer->open(mixer->openError_);
+        mixer->opened_ = true;
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "audio-open", this);
+    if (!opener_) {  // no thread: opened here, as before
+        open(openError_);
+        opened_ = true;
+    }
+}
+
+void SdlMixer::waitOpened() {
+    if (!opener_) return;
+    SDL_WaitThread(opener_, nullptr);
+    opener_ = nullptr;
+}
+
+std::optional<std::string> SdlMixer::takeOpenFailure(bool wait) {
+    if (wait) waitOpened();
+    if (failureTaken_ || !opened_) return std::nullopt;
+    waitOpened();  // ended: the join is at once
+    failureTaken_ = true;
+    if (open_ || openError_.empty()) return std::nullopt;
+    return openError_;
+}
+
+bool SdlMixer::isOpen() {
+    waitOpened();
+    return open_;
+}
+
 void SdlMixer::close() {
+    waitOpened();
     if (!open_) return;
     open_ = false;
     Mix_HaltChannel(-1);
@@ -45,7 +82,7 @@ bool SdlMixer::open(std::string& error) {
     }
     channels_ = Mix_AllocateChannels(kStartChannels);
     open_ = true;
-    setVolume(volume_);
+    applyVolume();  // on the opening thread too, which must not wait for itself
     return true;
 }
 
@@ -64,6 +101,7 @@ Mix_Chunk* SdlMixer::chunk(const std::string& path, std::string& problem) {
 }
 
 std::string SdlMixer::play(const std::string& path, bool loop) {
+    waitOpened();
     if (!open_) return "";
     std::string problem;
     Mix_Chunk* c = chunk(path, problem);
@@ -77,13 +115,18 @@ std::string SdlMixer::play(const std::string& path, bool loop) {
 }
 
 void SdlMixer::stopAll() {
+    waitOpened();
     if (open_) Mix_HaltChannel(-1);
 }
 
 void SdlMixer::setVolume(double volume) {
     volume_ = std::clamp(volume, 0.0, 1.0);
-    if (!open_) return;
-    Mix_MasterVolume(int(std::lround(volume_ * MIX_MAX_VOLUME)));
+    waitOpened();
+    applyVolume();
+}
+
+void SdlMixer::applyVolume() {
+    if (open_) Mix_MasterVolume(int(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
 }  // namespace plat::sdl

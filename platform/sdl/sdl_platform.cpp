@@ -116,8 +116,13 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
       window_(window),
       sdlRenderer_(renderer),
       renderer_(std::make_unique<SdlRenderer>(renderer)) {
-    std::string err;
-    if (!mixer_.open(err)) trace("sound: no audio device, playing silent (" + err + ")");
+    // Opening the device can take a tenth of a second; the files are read meanwhile.
+    mixer_.openBeside();
+}
+
+void SdlPlatform::noteNoAudio(bool wait) {
+    if (auto err = mixer_.takeOpenFailure(wait))
+        trace("sound: no audio device, playing silent (" + *err + ")");
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -134,6 +139,7 @@ std::int64_t SdlPlatform::nowMicros() {
 }
 
 void SdlPlatform::pumpEvents() {
+    noteNoAudio(false);
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e);
 }
@@ -209,10 +215,24 @@ void SdlPlatform::handle(const SDL_Event& e) {
             push(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, 0, 0, code);
             break;
         }
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    redraw_ = true;
+                    break;
                 case SDL_WINDOWEVENT_RESTORED:
+                    redraw_ = true;
+                    setActive(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
                     setActive(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -269,13 +289,25 @@ void SdlPlatform::pointerMove(double wx, double wy) {
         push(InputKind::PointerMove, sx, sy);
 }
 
+void SdlPlatform::setScaleMode(ScaleMode mode) {
+    if (mode != mode_) redraw_ = true;
+    mode_ = mode;
+}
+
 void SdlPlatform::present(const DisplayList& list) {
     int w = 0, h = 0, winW = 0, winH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    // A still scene costs nothing: the window goes on showing the frame it has.
+    if (!redraw_ && w == shownW_ && h == shownH_ && list == shown_) return;
     SDL_GetWindowSize(window_, &winW, &winH);
     int stripOut = winH > 0 ? strip_ * h / winH : 0;
     renderer_->render(list, stageMapping(mode_, w, h - stripOut), w, h, strip_);
     SDL_RenderPresent(sdlRenderer_);
+    shown_ = list;
+    shownW_ = w;
+    shownH_ = h;
+    redraw_ = false;
+    ++drawn_;
 }
 
 ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
@@ -323,8 +355,19 @@ bool SdlPlatform::assetExists(const std::string& assetPath) {
 }
 
 void SdlPlatform::playSound(const std::string& assetPath, bool loop) {
+    noteNoAudio(true);
     std::string problem = mixer_.play(assetRoot_ + "/" + assetPath, loop);
     if (!problem.empty()) trace("sound: " + assetPath + " " + problem + "; playing nothing");
+}
+
+void SdlPlatform::stopAllSounds() {
+    noteNoAudio(true);
+    mixer_.stopAll();
+}
+
+void SdlPlatform::setVolume(double volume) {
+    noteNoAudio(true);
+    mixer_.setVolume(volume);
 }
 
 void SdlPlatform::trace(const std::string& line) {

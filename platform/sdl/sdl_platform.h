@@ -33,21 +33,21 @@ std::string defaultDataDir();
 
 class SdlPlatform : public Platform {
   public:
-    // Opens the window and the audio device (no audio device means silence, not failure).
-    // Null, with `error` set, when there is no display to open a window on.
+    // Opens the window, and the audio device beside the start-up's work (no audio device means
+    // silence, not failure). Null, with `error` set, when there is no display to open a window on.
     static std::unique_ptr<SdlPlatform> create(const SdlOptions& options, std::string& error);
     ~SdlPlatform() override;
 
     std::int64_t nowMicros() override;
     std::vector<InputEvent> pollInput() override;
     void present(const DisplayList& list) override;
-    void setScaleMode(ScaleMode mode) override { mode_ = mode; }
+    void setScaleMode(ScaleMode mode) override;
     ImagePtr loadImage(const std::string& assetPath) override;
     std::optional<std::string> readText(const std::string& assetPath) override;
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
-    void stopAllSounds() override { mixer_.stopAll(); }
-    void setVolume(double volume) override { mixer_.setVolume(volume); }
+    void stopAllSounds() override;
+    void setVolume(double volume) override;
     std::optional<std::string> readData(const std::string& name) override {
         return storage_.read(name);
     }
@@ -66,6 +66,8 @@ class SdlPlatform : public Platform {
     void pumpEvents();
     // True once the window has been closed.
     bool quitRequested() const { return quit_; }
+    // Frames drawn in the window so far (a frame it shows already is not drawn again).
+    long framesDrawn() const { return drawn_; }
 
   private:
     SdlPlatform(const SdlOptions& options, SDL_Window* window, struct SDL_Renderer* renderer);
@@ -75,6 +77,8 @@ class SdlPlatform : public Platform {
     void pointerMove(double wx, double wy);
     void setActive(bool active);
     void push(InputKind kind, double x = 0, double y = 0, int key = 0);
+    // Logs, once, that the audio device could not be opened, waiting for its opening if `wait`.
+    void noteNoAudio(bool wait);
     // The mapping of the stage in the window, above the strip.
     StageMapping mapping() const;
 
@@ -88,6 +92,12 @@ class SdlPlatform : public Platform {
     std::unique_ptr<SdlRenderer> renderer_;
     SdlMixer mixer_;
     ScaleMode mode_ = ScaleMode::NoScaleTopLeft;
+    // The frame the window shows, and at what output size: the same frame is not drawn again
+    // until the window needs it (uncovered, resized, restored, another scale mode).
+    DisplayList shown_;
+    int shownW_ = -1, shownH_ = -1;
+    bool redraw_ = true;
+    long drawn_ = 0;
     std::deque<InputEvent> queue_;
     bool quit_ = false;
     bool active_ = true;

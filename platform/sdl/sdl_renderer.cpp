@@ -130,19 +130,26 @@ void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, i
                          int rowsBelow) {
     ++frame_;
     map_ = mapping;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     SDL_Rect stage{int(std::lround(mapping.offsetX)), int(std::lround(mapping.offsetY)),
                    int(std::lround(kStageWidth * mapping.scaleX)),
                    int(std::lround((kStageHeight + rowsBelow) * mapping.scaleY))};
     stage.w = std::min(stage.w, outW - stage.x);
     stage.h = std::min(stage.h, outH - stage.y);
+    // A background picture that paints every pixel of the stage leaves nothing for the fill
+    // to show, nor for the clear when the stage is the whole output (no bars around it).
+    const bool covered = coversStage(list, rowsBelow);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!covered || stage.x > 0 || stage.y > 0 || stage.w < outW || stage.h < outH) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &stage);
-    SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b, 255);
-    SDL_RenderFillRect(renderer_, &stage);
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b,
+                               255);
+        SDL_RenderFillRect(renderer_, &stage);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : list.items) {
@@ -200,21 +207,52 @@ SDL_Texture* SdlRenderer::texture(const ImagePtr& image, Color tint, double brig
     return tex;
 }
 
-void SdlRenderer::drawImage(const ImageItem& item) {
-    if (!item.image || item.image->width <= 0 || item.image->height <= 0) return;
-    if (item.opacity <= 0) return;
-    bool opaque = false;
-    SDL_Texture* tex = texture(item.image, item.tint, item.brightness, &opaque);
-    if (!tex) return;
+namespace {
+
+// Where an image item lands on the stage, in stage units, and the part of its picture drawn.
+struct Placed {
+    SDL_Rect src;
+    double x, y, w, h;
+};
+
+Placed place(const ImageItem& item) {
     SDL_Rect src{item.srcX, item.srcY, item.srcW, item.srcH};
     if (src.w <= 0 || src.h <= 0) src = SDL_Rect{0, 0, item.image->width, item.image->height};
     double w = item.w > 0 ? item.w : src.w;
     double h = item.h > 0 ? item.h : src.h;
     double cx = item.x + w / 2, cy = item.y + h / 2;
     double dw = w * std::abs(item.scaleX), dh = h * std::abs(item.scaleY);
-    SDL_FRect dst{float(map_.offsetX + (cx - dw / 2) * map_.scaleX),
-                  float(map_.offsetY + (cy - dh / 2) * map_.scaleY), float(dw * map_.scaleX),
-                  float(dh * map_.scaleY)};
+    return {src, cx - dw / 2, cy - dh / 2, dw, dh};
+}
+
+}  // namespace
+
+bool SdlRenderer::coversStage(const DisplayList& list, int rowsBelow) {
+    if (list.items.empty()) return false;
+    const auto* item = std::get_if<ImageItem>(&list.items.front().what);
+    if (!item || !item->image || item->image->width <= 0 || item->image->height <= 0 ||
+        item->opacity < 1 || item->angle != 0)
+        return false;
+    const Placed p = place(*item);
+    if (p.src.x < 0 || p.src.y < 0 || p.src.x + p.src.w > item->image->width ||
+        p.src.y + p.src.h > item->image->height)
+        return false;  // a part outside the picture paints nothing
+    if (p.x > 0 || p.y > 0 || p.x + p.w < kStageWidth || p.y + p.h < kStageHeight + rowsBelow)
+        return false;
+    bool opaque = false;
+    return texture(item->image, item->tint, item->brightness, &opaque) && opaque;
+}
+
+void SdlRenderer::drawImage(const ImageItem& item) {
+    if (!item.image || item.image->width <= 0 || item.image->height <= 0) return;
+    if (item.opacity <= 0) return;
+    bool opaque = false;
+    SDL_Texture* tex = texture(item.image, item.tint, item.brightness, &opaque);
+    if (!tex) return;
+    const Placed p = place(item);
+    const SDL_Rect src = p.src;
+    SDL_FRect dst{float(map_.offsetX + p.x * map_.scaleX), float(map_.offsetY + p.y * map_.scaleY),
+                  float(p.w * map_.scaleX), float(p.h * map_.scaleY)};
     int flip = SDL_FLIP_NONE;
     if (item.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (item.scaleY < 0) flip |= SDL_FLIP_VERTICAL;

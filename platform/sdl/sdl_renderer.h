@@ -44,6 +44,9 @@ class SdlRenderer {
     // The texture of a picture under a tint; `opaque` says whether every pixel is opaque.
     SDL_Texture* texture(const ImagePtr& image, Color tint, double brightness,
                          bool* opaque = nullptr);
+    // Whether the list's first item is an opaque picture that paints the whole stage and the
+    // rows below it.
+    bool coversStage(const DisplayList& list, int rowsBelow);
     void drawImage(const ImageItem& item);
     void drawText(const TextItem& item);
     void drawShape(const ShapeItem& item);

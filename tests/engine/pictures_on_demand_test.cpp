@@ -30,6 +30,7 @@ class PicturesOnDemand : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        platform().decodeOnRead = false;  // decoded as the window decodes them
         // The box's and the ball's looks as files; which thread decodes each is noted.
         const std::thread::id frameThread = std::this_thread::get_id();
         engine().resourceMap().setDecoder(
@@ -157,6 +158,25 @@ TEST_F(PicturesOnDemand, AFileThatDoesNotDecodeDrawsNothingAndIsLoggedOnceWithIt
         for (const auto& item : displayList().items)
             EXPECT_FALSE(std::holds_alternative<plat::ImageItem>(item.what));
     }
+}
+
+// The headless runtime reads only the header: a switch decodes nothing ahead, the picture drawn
+// has its size, and its pixels come when something reads them.
+TEST_F(PicturesOnDemand, OnARuntimeThatDecodesOnReadNothingIsDecodedUntilThePixelsAreRead) {
+    platform().decodeOnRead = true;
+    goTo(1);
+    advanceFrames(2);
+    switchTo(2);
+    EXPECT_EQ(offFrameThread, 0) << "no prefetch on the worker";
+    plat::ImagePtr drawn;
+    for (const auto& item : displayList().items)
+        if (const auto* i = std::get_if<plat::ImageItem>(&item.what)) drawn = i->image;
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn, engine().resourceMap().image(ballKey));
+    EXPECT_EQ(drawn->width, 20);
+    EXPECT_TRUE(drawn->rgba.empty()) << "decoded though nothing read the pixels";
+    ASSERT_EQ(drawn->pixels().size(), 20u * 20u * 4u);
+    EXPECT_EQ(drawn->pixels()[0], 200);
 }
 
 }  // namespace

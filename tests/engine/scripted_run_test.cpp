@@ -8,6 +8,7 @@
 
 #include "app/script_runner.h"
 #include "platform/png.h"
+#include "platform/sdl/screenshot.h"
 #include "tests/engine/engine_test_kit.h"
 
 namespace engine_tests {
@@ -46,7 +47,7 @@ class ScriptedRun : public EngineTest {
         std::string error;
         EXPECT_TRUE(app::parseScript(script, steps, error)) << error;
         std::ostringstream out;
-        app::ScriptRunner runner(engine(), platform(), out);
+        app::ScriptRunner runner(engine(), platform(), out, plat::sdl::writeStagePng);
         EXPECT_EQ(runner.run(steps, error), expectDone) << error;
         runError = error;
         std::vector<std::string> lines;

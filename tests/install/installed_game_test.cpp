@@ -76,6 +76,7 @@ TEST_F(InstalledGame, HoldsWhatAPlayerRunsAndNothingElse) {
         bin + "/swingmere",
         bin + "/swingmere-host",
         std::string(SWINGMERE_INSTALL_MODULE_DIR) + "/Game1.so",
+        std::string(SWINGMERE_INSTALL_MODULE_DIR) + "/swingmere-window.so",
         share + "/applications/swingmere.desktop",
         share + "/icons/hicolor/64x64/apps/swingmere.png",
         share + "/icons/hicolor/128x128/apps/swingmere.png",

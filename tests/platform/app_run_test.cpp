@@ -28,12 +28,14 @@ class AppRun : public ::testing::Test {
     std::string read(const std::string& name) const {
         return testing_support::readFile(file(name));
     }
-    // Runs the binary with `args` and the test's data folder; what it wrote to standard output
-    // and error is kept in out_ and err_. Exit code.
-    int run(std::vector<std::string> args) {
+    // Runs the binary with `args`, the test's data folder and the `environment` entries
+    // ("NAME=value"); what it wrote to standard output and error is kept in out_ and err_.
+    // Exit code.
+    int run(std::vector<std::string> args, const std::vector<std::string>& environment = {}) {
         args.insert(args.begin(), bin_);
         args.insert(args.end(), {"--data-dir", file("data")});
-        testing_support::ProcessRun r = testing_support::runProcess(args);
+        testing_support::ProcessRun r =
+            testing_support::runProcess(args, {.environment = environment});
         out_ = std::move(r.out);
         err_ = std::move(r.err);
         return r.exitCode;
@@ -65,6 +67,26 @@ TEST_F(AppRun, ScreenshotWritesTheStageWithNoDisplay) {
         EXPECT_NE(found, std::string::npos) << "missing or out of order: " << step << "\n" << err;
         if (found != std::string::npos) at = found;
     }
+}
+
+// SDL, and the libraries it brings, are loaded only by runs that call it: the window and the
+// pictures of the stage.
+TEST_F(AppRun, OnlyARunThatDrawsLoadsSdl) {
+    write("s.script", "frames 2\ndump\n");
+    ASSERT_EQ(run({"--headless", "--script", file("s.script")}, {"LD_DEBUG=files"}), 0) << err_;
+    EXPECT_EQ(err_.find("libSDL2"), std::string::npos) << "a headless run loaded SDL";
+
+    ASSERT_EQ(run({"--screenshot", file("out.png"), "--after", "100"}, {"LD_DEBUG=files"}), 0)
+        << err_;
+    EXPECT_NE(err_.find("swingmere-window.so"), std::string::npos);
+    EXPECT_TRUE(plat::decodePngFile(file("out.png")));
+
+    // The window, on SDL's dummy drivers, until the process is told to stop.
+    const testing_support::ProcessRun window = testing_support::runProcess(
+        {"timeout", "-s", "TERM", "3", bin_, "--data-dir", file("data")},
+        {.environment = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"}});
+    EXPECT_NE(window.err.find("scene start: 48 splash"), std::string::npos) << window.err;
+    EXPECT_EQ(window.err.find("running headless"), std::string::npos) << window.err;
 }
 
 TEST_F(AppRun, ScriptDumpsOneJsonObjectPerLine) {

@@ -85,6 +85,7 @@ TEST(PictureLimits, HostileFilesGiveTheBlankWithTheirCauseAndAllocateNothing) {
          "it is cut: a chunk claims 1946157118 bytes where 80 are left"},
     };
     plat::HeadlessPlatform platform(SWINGMERE_ASSET_ROOT, testing_support::TempDir().path());
+    platform.decodeOnRead = false;  // decoded at once, as the window decodes them
     const long before = peakKilobytes();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +139,7 @@ TEST(PictureLimits, NoMemoryForThePixelsGivesTheBlank) {
     const std::uint32_t w = plat::kMaxPictureSide, h = plat::kMaxPicturePixels / w;
     const std::string file = withHeader(w, h, std::string(size_t(h) * (size_t(w) * 4 + 1), '\0'));
     plat::HeadlessPlatform platform(SWINGMERE_ASSET_ROOT, testing_support::TempDir().path());
+    platform.decodeOnRead = false;  // decoded at once, as the window decodes them
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {

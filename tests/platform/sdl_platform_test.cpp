@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "platform/png.h"
 #include "platform/sdl/sdl_mixer.h"
@@ -144,6 +145,41 @@ TEST_F(SdlPlatformTest, ClosingTheWindowSendsQuit) {
     expectEvents(platform->pollInput(), {{InputKind::Quit}});
 }
 
+// A still scene costs nothing: the frame the window shows is not drawn again, until the window
+// is uncovered, resized or restored, or the stage is scaled another way.
+TEST_F(SdlPlatformTest, AFrameTheWindowShowsIsDrawnAgainOnlyWhenTheWindowNeedsIt) {
+    plat::DisplayList still;
+    still.background = plat::Color{10, 20, 30, 255};
+    still.items.emplace_back().what =
+        plat::makeShape(plat::Shape::Rect, 10, 10, 50, 50, plat::Color{200, 0, 0, 255});
+    plat::DisplayList moved = still;
+    std::get<plat::ShapeItem>(moved.items[0].what).x = 11;
+
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        const plat::DisplayList* list;
+        long drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", [] {}, &still, 1},
+        {"the same frame", [] {}, &still, 1},
+        {"a moved rectangle", [] {}, &moved, 2},
+        {"the same again", [] {}, &moved, 2},
+        {"uncovered", [&] { window(SDL_WINDOWEVENT_EXPOSED); }, &moved, 3},
+        {"resized", [&] { window(SDL_WINDOWEVENT_SIZE_CHANGED); }, &moved, 4},
+        {"restored", [&] { window(SDL_WINDOWEVENT_RESTORED); }, &moved, 5},
+        {"scaled", [&] { platform->setScaleMode(plat::ScaleMode::ShowAllTop); }, &moved, 6},
+        {"the same scale", [&] { platform->setScaleMode(plat::ScaleMode::ShowAllTop); }, &moved, 6},
+    };
+    for (const Step& s : steps) {
+        s.before();
+        platform->pumpEvents();
+        platform->present(*s.list);
+        EXPECT_EQ(platform->framesDrawn(), s.drawn) << s.what;
+    }
+}
+
 TEST_F(SdlPlatformTest, FocusAndMinimiseGiveOneActivationChangeEach) {
     window(SDL_WINDOWEVENT_FOCUS_LOST);
     window(SDL_WINDOWEVENT_MINIMIZED);  // already inactive
@@ -265,11 +301,20 @@ void writeWav(const std::string& path, int ms) {
     o.write(silence.data(), std::streamsize(silence.size()));
 }
 
-TEST(SdlMixer, SameSoundManyTimesAtOnceAndStopAll) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+// SDL's dummy audio device, and two seconds of silence to play on it.
+struct DummyAudio {
+    DummyAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        writeWav(wav, 2000);
+    }
     testing_support::TempDir dir;
     const std::string wav = dir.path() + "/sound-1.wav";
-    writeWav(wav, 2000);
+};
+
+TEST(SdlMixer, SameSoundManyTimesAtOnceAndStopAll) {
+    DummyAudio audio;
+    const std::string& wav = audio.wav;
+    const testing_support::TempDir& dir = audio.dir;
     plat::sdl::SdlMixer mixer;
     std::string error;
     ASSERT_TRUE(mixer.open(error)) << error;
@@ -299,6 +344,39 @@ TEST(SdlMixer, VolumeSetBeforeTheDeviceOpensHolds) {
     std::string error;
     ASSERT_TRUE(mixer.open(error)) << error;
     EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+}
+
+TEST(SdlMixer, ASoundAskedForWhileTheDeviceOpensBesideIsHeard) {
+    DummyAudio audio;
+    plat::sdl::SdlMixer mixer;
+    mixer.openBeside();
+    EXPECT_EQ(mixer.play(audio.wav, false), "");
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_FALSE(mixer.takeOpenFailure(true)) << "the dummy device opens";
+    mixer.close();
+}
+
+// No audio device: the start goes on in silence and the log says why once, however many sounds
+// are asked for.
+TEST(SdlMixer, ADeviceThatWillNotOpenIsLoggedOnce) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testing_support::TempDir assets, data;
+    {
+        std::string error;
+        auto platform = plat::sdl::SdlPlatform::create({assets.path(), data.path(), ""}, error);
+        ASSERT_TRUE(platform) << error;
+        platform->playSound("assets/sfx/sound-1.mp3", false);
+        platform->pumpEvents();
+        platform->setVolume(0.5);
+        platform->playSound("assets/sfx/sound-1.mp3", true);
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::ifstream log(data.path() + "/" + plat::TraceLog::kFile);
+    int said = 0;
+    for (std::string line; std::getline(log, line);)
+        said += line.find("sound: no audio device, playing silent") != std::string::npos;
+    EXPECT_EQ(said, 1);
 }
 
 }  // namespace

@@ -328,4 +328,33 @@ TEST(SdlRender, AnUploadedPictureKeepsNoCopyAndItsTextureGoesWithIt) {
     SDL_FreeSurface(surface);
 }
 
+// A background picture that paints the whole stage is drawn without the clear and the fill;
+// one that leaves any pixel showing through still gets them.
+TEST(SdlRender, OnlyAnOpaqueBackgroundOverTheWholeStageLeavesOutTheFill) {
+    const Color green{0, 200, 0, 255};
+    auto holed = solid(800, 480, green);
+    holed->rgba[3] = 0;  // the top-left pixel lets the background through
+    struct Case {
+        const char* what;
+        plat::ImagePtr image;
+        double x, opacity;
+        Rgb topLeft, middle;
+    };
+    const Case cases[] = {
+        {"opaque, over the stage", solid(800, 480, green), 0, 1, {0, 200, 0}, {0, 200, 0}},
+        {"a clear pixel", holed, 0, 1, bg, {0, 200, 0}},
+        {"a column short", solid(800, 480, green), 1, 1, bg, {0, 200, 0}},
+        {"half opacity", solid(800, 480, green), 0, 0.5, {5, 110, 15}, {5, 110, 15}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::DisplayList l;
+        l.background = kBg;
+        auto item = picture(c.image, c.x, 0, 800, 480);
+        item.opacity = c.opacity;
+        add(l, item);
+        expectPixels(l, {{0, 0, c.topLeft, "top left"}, {400, 240, c.middle, "middle"}});
+    }
+}
+
 }  // namespace

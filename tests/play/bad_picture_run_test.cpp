@@ -32,7 +32,8 @@ TEST(BadPictureRun, TheOfficeWithAHostileBackgroundIsLoggedOnceAndPlayGoesOn) {
         {"claims_1e12_pixels.png",
          " will not decode as a picture: it claims 1000000 x 1000000 pixels"},
         {"claims_9e8_pixels.png", " will not decode as a picture: it claims 30000 x 30000 pixels"},
-        // A sound header: found out by the decode at the first draw.
+        // A sound header: found out by the decode at the first draw (in a headless run, when the
+        // shot first reads its pixels).
         {"corrupt_data.png", " will not decode: its data is damaged"},
         {"bad_checksum.png", " will not decode: its data is damaged (IDAT: CRC error)"},
     };

@@ -131,13 +131,15 @@ class TickingPlatform : public plat::RecordingPlatform {
     std::int64_t now_ = 0;
 };
 
-TEST(LoadingScreen, TheStartUpShowsTheBarAtMostEvery50MsAndItsLastValueAndAnswersAPress) {
+TEST(LoadingScreen, TheStartUpShowsTheBarOnceEvery50MsHavePassedAndItsLastValueAndAnswersAPress) {
     struct Case {
         std::int64_t stepMicros;  // how far the clock moves at each reading
         size_t frames;            // 0: between the two extremes
+        int firstShown;           // the percent first shown; 0: once 50 ms have passed
     };
     const size_t everyValue = 41 - 15 + 1 + 99 - 90 + 1;
-    for (Case c : {Case{0, 2}, Case{200'000, everyValue}, Case{4'000, 0}}) {
+    // A start quicker than 50 ms shows the bar once, at its last value.
+    for (Case c : {Case{0, 1, 99}, Case{200'000, everyValue, 15}, Case{4'000, 0, 0}}) {
         SCOPED_TRACE(c.stepMicros);
         testing_support::TempDir data;
         TickingPlatform platform(SWINGMERE_ASSET_ROOT, data.path(), c.stepMicros);
@@ -164,7 +166,10 @@ TEST(LoadingScreen, TheStartUpShowsTheBarAtMostEvery50MsAndItsLastValueAndAnswer
             filled.push_back(s[2].w);
         }
         ASSERT_FALSE(filled.empty());
-        EXPECT_EQ(filled.front(), 61 * 15 / 100);
+        if (c.firstShown)
+            EXPECT_EQ(filled.front(), 61 * c.firstShown / 100);
+        else
+            EXPECT_GT(filled.front(), 61 * 15 / 100) << "shown before 50 ms had passed";
         EXPECT_EQ(filled.back(), 61 * 99 / 100);
         EXPECT_TRUE(std::is_sorted(filled.begin(), filled.end()));
         // 50 ms apart at least, but for the last value.
