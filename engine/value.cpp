@@ -20,6 +20,7 @@ bool ActorRef::operator==(const ActorRef& o) const {
     return !ptr.owner_before(o.ptr) && !o.ptr.owner_before(ptr) && generation == o.generation;
 }
 
+Value::Value(Value&& other) noexcept = default;
 Value& Value::operator=(Value&& other) noexcept = default;
 
 Value Value::newList(List items) {

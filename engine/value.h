@@ -39,10 +39,10 @@ class Value {
 
     Value() = default;
     Value(const Value&) = default;
-    Value(Value&&) noexcept = default;
     Value& operator=(const Value&) = default;
-    // Out of line: GCC 12 at -O3 under ASan, inlining the move of a value whose kind it knows
-    // (`x = true`), takes the text the old value may hold for uninitialised.
+    // The moves are out of line: GCC 12 at -O3 under ASan, inlining the move of a value whose
+    // kind it knows (`x = true`), takes the text it may hold for uninitialised.
+    Value(Value&& other) noexcept;
     Value& operator=(Value&& other) noexcept;
     Value(std::nullptr_t) {}
     Value(bool b) : v_(b) {}
