@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "background_painter.h"
 #include "bitmap_font_builder.h"
@@ -162,14 +162,46 @@ std::vector<std::string> generatedFolders() {
     return {kGraphics, kSfx, kMusic, kHost};
 }
 
+namespace {
+// Whether `name` is `prefix`, one run of digits and `suffix`; `suffix` may start another such
+// run after its first character ("-" digits ".png"), marked by '#'.
+bool numberedName(std::string_view name, std::string_view prefix, std::string_view suffix) {
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    for (size_t hash = suffix.find('#');; hash = suffix.find('#')) {
+        const std::string_view literal = suffix.substr(0, hash);
+        size_t digits = 0;
+        while (digits < name.size() && std::isdigit(static_cast<unsigned char>(name[digits])))
+            ++digits;
+        if (digits == 0) return false;
+        name.remove_prefix(digits);
+        if (hash == std::string_view::npos) return name == literal;
+        if (!name.starts_with(literal)) return false;
+        name.remove_prefix(literal.size());
+        suffix.remove_prefix(hash + 1);
+    }
+}
+
+bool wordThenExtension(std::string_view name, std::initializer_list<std::string_view> extensions) {
+    const size_t dot = name.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    for (char c : name.substr(0, dot))
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    for (std::string_view e : extensions)
+        if (name.substr(dot + 1) == e) return true;
+    return false;
+}
+}  // namespace
+
+// Plain comparisons, not std::regex: libstdc++'s regex trips GCC's optimised sanitizer builds.
 bool isGeneratedName(const std::string& folder, const std::string& fileName) {
-    static const std::regex graphics(
-        R"((sprite-\d+-\d+|background-\d+-0|tileset-\d+|font-\d+)\.png|font-\d+\.fnt)");
-    static const std::regex sound(R"(sound-\d+\.mp3)");
-    static const std::regex host(R"(\w+\.(png|fnt))");
-    if (folder == kGraphics) return std::regex_match(fileName, graphics);
-    if (folder == kSfx || folder == kMusic) return std::regex_match(fileName, sound);
-    if (folder == kHost) return std::regex_match(fileName, host);
+    const std::string_view n = fileName;
+    if (folder == kGraphics)
+        return numberedName(n, "sprite-", "-#.png") || numberedName(n, "background-", "-0.png") ||
+               numberedName(n, "tileset-", ".png") || numberedName(n, "font-", ".png") ||
+               numberedName(n, "font-", ".fnt");
+    if (folder == kSfx || folder == kMusic) return numberedName(n, "sound-", ".mp3");
+    if (folder == kHost) return wordThenExtension(n, {"png", "fnt"});
     return false;
 }
 
