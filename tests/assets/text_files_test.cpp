@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/files.h"
@@ -111,8 +112,11 @@ std::string RowFault(const std::string& row, bool story) {
         if (cp == 0xA0) return "has a non-breaking space (the text box splits at plain blanks)";
         if (cp == 0xFEFF) return "has a byte-order mark inside it";
     }
-    static const std::regex kCodePoint("~x[0-9A-Fa-f]{4}");
-    if (std::regex_search(row, kCodePoint)) return "holds a literal code-point escape";
+    for (size_t at = row.find("~x"); at != std::string::npos; at = row.find("~x", at + 1))
+        if (row.size() - at >= 6 &&
+            std::all_of(row.begin() + long(at) + 2, row.begin() + long(at) + 6,
+                        [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+            return "holds a literal code-point escape";
     if (story && row.find("  ") != std::string::npos) return "has a double blank";
     return "";
 }
@@ -216,11 +220,25 @@ TEST(EpisodeTextFileWording, LabelsWithAFixedWordingAreExact) {
 TEST(EpisodeTextFileSet, OnlyTheFiveLanguagesOfThisEpisodeHaveTextFiles) {
     // German, Portuguese and Korean are accepted languages without texts, and sibling
     // episodes' files must not be found either: their absence is what the game expects.
-    static const std::regex kTextFileName("[A-Z]{2}(obj|testi)[A-Za-z]*\\.txt");
+    // Two capitals, "obj" or "testi", letters, ".txt" (plain code: std::regex trips GCC 12's
+    // -O3 sanitizer build).
+    auto isTextFileName = [](std::string_view n) {
+        auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+        auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+        if (n.size() < 2 || !upper(n[0]) || !upper(n[1]) || !n.ends_with(".txt")) return false;
+        n = n.substr(2, n.size() - 6);
+        if (n.starts_with("obj"))
+            n.remove_prefix(3);
+        else if (n.starts_with("testi"))
+            n.remove_prefix(5);
+        else
+            return false;
+        return std::all_of(n.begin(), n.end(), letter);
+    };
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(kDataDir)) {
         const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, kTextFileName)) found.insert(name);
+        if (isTextFileName(name)) found.insert(name);
     }
     std::set<std::string> expected;
     for (const char* lang : {"EN", "ES", "FR", "IT", "RU"}) {
