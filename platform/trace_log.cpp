@@ -9,9 +9,20 @@ TraceLog::TraceLog(const std::string& folder, const std::string& name, size_t ma
     turnOver();
 }
 
+TraceLog::~TraceLog() {
+    if (remover_.joinable()) remover_.join();
+}
+
 void TraceLog::turnOver() {
     out_.close();
-    std::rename(path_.c_str(), (path_ + ".1").c_str());  // nothing to keep on the first run
+    // The older file is put aside and removed on a thread of its own, so that neither rename
+    // replaces a file: freeing a file's blocks can wait for the disk (a discard), and start-up
+    // would wait with it.
+    const std::string previous = path_ + ".1", retired = path_ + ".old";
+    if (remover_.joinable()) remover_.join();
+    if (std::rename(previous.c_str(), retired.c_str()) == 0)
+        remover_ = std::thread([retired] { std::remove(retired.c_str()); });
+    std::rename(path_.c_str(), previous.c_str());  // nothing to keep on the first run
     bytes_ = 0;
 }
 

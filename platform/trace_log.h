@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace plat {
 
@@ -16,6 +17,9 @@ class TraceLog {
     // Turns the previous run's file over to <name>.1 (replacing an older one).
     explicit TraceLog(const std::string& folder, const std::string& name = kFile,
                       size_t maxBytes = kMaxBytes);
+    ~TraceLog();
+    TraceLog(const TraceLog&) = delete;
+    TraceLog& operator=(const TraceLog&) = delete;
     void append(const std::string& line);
 
   private:
@@ -25,6 +29,7 @@ class TraceLog {
     size_t maxBytes_;
     size_t bytes_ = 0;
     std::ofstream out_;
+    std::thread remover_;  // removes the file the last turn-over put aside
 };
 
 }  // namespace plat

@@ -26,6 +26,19 @@ TEST(TraceLog, EachRunStartsANewFileAndKeepsThePreviousOne) {
     }
     EXPECT_EQ(testing_support::readFile(log), "run 3\nmore of run 3\n");
     EXPECT_EQ(testing_support::readFile(previous), "run 2\nmore of run 2\n");
+    EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "swingmere.log.old"))
+        << "the oldest file is removed, not left aside";
+}
+
+TEST(TraceLog, AFilePutAsideByARunThatDiedIsRemovedByTheNext) {
+    testing_support::TempDir dir;
+    const fs::path aside = fs::path(dir.path()) / "swingmere.log.old";
+    std::ofstream(aside) << "left by a crash\n";
+    std::ofstream(fs::path(dir.path()) / "swingmere.log.1") << "older\n";
+    std::ofstream(fs::path(dir.path()) / "swingmere.log") << "previous\n";
+    { plat::TraceLog trace(dir.path()); }
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_EQ(testing_support::readFile(fs::path(dir.path()) / "swingmere.log.1"), "previous\n");
 }
 
 TEST(TraceLog, ALongRunTurnsItsFileOverAtTheCap) {
