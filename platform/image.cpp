@@ -75,15 +75,6 @@ std::shared_ptr<Image> Image::makeUndecoded(int w, int h,
     return img;
 }
 
-std::shared_ptr<Image> Image::makePainted(int w, int h, Painter paint) {
-    auto img = std::make_shared<Image>();
-    img->width = w;
-    img->height = h;
-    img->painter = paint;
-    img->serial = nextSerial();
-    return img;
-}
-
 std::shared_ptr<Image> Image::blank(std::string fault) {
     auto img = make(1, 1);
     img->fault = std::move(fault);
@@ -92,18 +83,7 @@ std::shared_ptr<Image> Image::blank(std::string fault) {
 
 const Pixels& Image::pixels() const {
     const size_t want = size_t(width) * size_t(height) * 4;
-    if (rgba.size() == want) return rgba;
-    if (painter) {
-        try {
-            rgba.resize(want);  // the painter writes every byte
-        } catch (const std::bad_alloc&) {
-            fault = "there is no memory for its pixels";
-            return rgba;
-        }
-        painter(rgba, width, height);
-        return rgba;
-    }
-    if (!source) return rgba;
+    if (rgba.size() == want || !source) return rgba;
     std::string why;
     if (ImagePtr again = decodePng(*source, &why); again && again->rgba.size() == want) {
         rgba = std::move(again->rgba);
@@ -122,7 +102,7 @@ const Pixels& Image::pixels() const {
 }
 
 void Image::releasePixels() const {
-    if (!source && !painter) return;
+    if (!source) return;
     Pixels none;
     rgba.swap(none);
 }

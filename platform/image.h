@@ -60,9 +60,6 @@ struct Image {
     // The compressed file the pixels came from, when they can be decoded again; null when the
     // pixels are the only copy.
     std::shared_ptr<const std::string> source;
-    // Paints the pixels of a picture drawn in code, when they are first read; null for a file's.
-    using Painter = void (*)(Pixels& rgba, int width, int height);
-    Painter painter = nullptr;
     // Why the file gave no pixels (then they are transparent); empty for a sound picture.
     // Written on the frame thread only, like the pixels.
     mutable std::string fault;
@@ -77,17 +74,13 @@ struct Image {
     static std::shared_ptr<Image> makeUndecoded(int w, int h,
                                                 std::shared_ptr<const std::string> source);
 
-    // A picture drawn in code, painted when its pixels are first read: a run that reads none
-    // (headless) never pays for it.
-    static std::shared_ptr<Image> makePainted(int w, int h, Painter paint);
-
     // The 1 x 1 transparent picture that stands for a file that gives none, and why.
     static std::shared_ptr<Image> blank(std::string fault);
 
-    // The pixels, painted or decoded again from the source when a texture took them (empty when
-    // there is no memory for them, which `fault` then says). Frame thread only.
+    // The pixels, decoded again from the source when a texture took them (empty when there is
+    // no memory for them, which `fault` then says). Frame thread only.
     const Pixels& pixels() const;
-    // Lets the pixels go when they can be made again: a window that uploaded them to a
+    // Lets the pixels go when they can be decoded again: a window that uploaded them to a
     // texture keeps no second copy. Frame thread only.
     void releasePixels() const;
 

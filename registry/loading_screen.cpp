@@ -21,7 +21,9 @@ void fill(plat::DisplayList& list, double x, double y, double w, double h, plat:
 
 // A dark night-blue gradient, darker towards the bottom and the sides. The light is a row's
 // factor times a column's, each worked out once: start-up draws this picture first.
-void paintPicture(plat::Pixels& rgba, int w, int h) {
+plat::ImagePtr makePicture() {
+    const int w = plat::kStageWidth, h = plat::kStageHeight;
+    auto img = plat::Image::make(w, h);
     std::vector<double> across(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) {
         double side = double(x - w / 2) / (w / 2);
@@ -29,7 +31,7 @@ void paintPicture(plat::Pixels& rgba, int w, int h) {
     }
     // A pixel is built whole and stored in one go, which the compiler does many at a time.
     static_assert(std::endian::native == std::endian::little, "RGBA bytes in a word");
-    std::uint8_t* p = rgba.data();
+    std::uint8_t* p = img->rgba.data();
     for (int y = 0; y < h; ++y) {
         const double down = 1.0 - 0.6 * (double(y) / (h - 1));
         for (int x = 0; x < w; ++x, p += 4) {
@@ -41,13 +43,12 @@ void paintPicture(plat::Pixels& rgba, int w, int h) {
             std::memcpy(p, &pixel, 4);
         }
     }
+    return img;
 }
 
 }  // namespace
 
-// Painted only when something reads it: the window when it shows it, not a headless run.
-LoadingScreen::LoadingScreen()
-    : picture_(plat::Image::makePainted(plat::kStageWidth, plat::kStageHeight, paintPicture)) {}
+LoadingScreen::LoadingScreen() : picture_(makePicture()) {}
 
 void LoadingScreen::draw(plat::DisplayList& list, int percent) const {
     percent = std::clamp(percent, 0, 100);
