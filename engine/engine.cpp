@@ -65,15 +65,30 @@ void Engine::traceFailedSaves() {
 // ---------------------------------------------------------------- resources
 
 void Engine::loadResourceData() {
+    beginResourceData();
+    finishResourceData();
+}
+
+void Engine::beginResourceData() {
     auto text = platform_.readText("assets/data/resources.json");
     if (!text) {
         tracer_.reportDataError("resources: assets/data/resources.json is missing",
                                 "assets/data/resources.json is missing");
         return;
     }
-    std::vector<std::string> errors;
-    resourceData_ = ResourceData::parse(*text, errors);
-    for (const auto& e : errors) tracer_.reportDataError(e);
+    // The parse touches nothing but the text it owns.
+    resourceParse_ = std::async(std::launch::async, [text = std::move(*text)] {
+        ParsedResources parsed;
+        parsed.data = ResourceData::parse(text, parsed.errors);
+        return parsed;
+    });
+}
+
+void Engine::finishResourceData() {
+    if (!resourceParse_.valid()) return;
+    ParsedResources parsed = resourceParse_.get();
+    resourceData_ = std::move(parsed.data);
+    for (const auto& e : parsed.errors) tracer_.reportDataError(e);
 }
 
 void Engine::reportProgress(int percent) {

@@ -15,6 +15,7 @@
 // A running scene's own parts reach the engine through SceneHost alone.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,8 +89,14 @@ class Engine final : public SceneHost, private SwitchHost {
     const ResourceData& resourceData() const override { return resourceData_; }
     // Reads assets/data/resources.json; problems are traced.
     void loadResourceData();
-    // Loading progress as a whole percentage. While no scene exists, each new value shows the
-    // loading screen on the platform at once (presses on it are delivered first).
+    // The same in two steps: the file is read at once and parsed on a thread of its own while
+    // the caller goes on (the start-up reads the pictures meanwhile, which need none of it);
+    // finishResourceData() waits for the parse, keeps its result and traces its problems.
+    void beginResourceData();
+    void finishResourceData();
+    // Loading progress as a whole percentage. While no scene exists, a new value shows the
+    // loading screen on the platform (presses on it are delivered first), at most every 50 ms;
+    // the last one is shown before the first scene.
     void reportProgress(int percent);
     const std::vector<int>& progressReports() const { return progress_; }
     // Pictures by name from assets/data/ (a missing one is a 1x1 transparent picture).
@@ -173,6 +180,11 @@ class Engine final : public SceneHost, private SwitchHost {
     GameAttributes attributes_;
     ResourceMap resourceMap_;
     ResourceData resourceData_;
+    struct ParsedResources {
+        ResourceData data;
+        std::vector<std::string> errors;
+    };
+    std::future<ParsedResources> resourceParse_;  // between begin- and finishResourceData
     FontBook fonts_;
     StageInput input_;
     SceneSwitcher switcher_;

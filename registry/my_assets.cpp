@@ -125,8 +125,10 @@ std::unique_ptr<eng::Engine> startGame(plat::Platform& platform, const Settings&
     library::registerScripts(engine->scripts());
 
     MyAssets assets(*engine);
+    // The resource data is parsed while the pictures are read: neither waits for the other.
+    engine->beginResourceData();
     assets.loadResources(engine->resourceMap());
-    engine->loadResourceData();
+    engine->finishResourceData();
     assets.loadScenes();
     engine->switcher().enterScene(MyAssets::initSceneID);
     return engine;

@@ -79,7 +79,7 @@ TEST_F(StartUp, AHeadlessRunTracesTheStartUpThenEntersTheSplash) {
     EXPECT_FALSE(engine->tracer().releaseMode);
 }
 
-TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgress) {
+TEST_F(StartUp, LoadsPicturesAndResourceDataBeforeTheScenesAndReportsOnlyItsOwnProgress) {
     start();
     const auto& reports = engine->progressReports();
     ASSERT_EQ(reports.size(), 167u + 29u);
@@ -91,7 +91,7 @@ TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgr
         EXPECT_FALSE(p > 41 && p < 90) << p;
         EXPECT_NE(p, 100);
     }
-    // Every picture is fetched before the resource data are read, and those before the splash.
+    // Every picture is fetched, and the resource data read and in place, before the splash.
     EXPECT_EQ(platform.imagesLoaded.front(), "assets/graphics/1x/sprite-1027-0.png");
     const auto& texts = platform.textsRead;
     auto data = std::find(texts.begin(), texts.end(), "assets/data/resources.json");
@@ -99,8 +99,9 @@ TEST_F(StartUp, LoadsPicturesThenResourceDataThenScenesAndReportsOnlyItsOwnProgr
     auto lastFont = std::find(texts.begin(), texts.end(), "assets/graphics/1x/font-505.fnt");
     ASSERT_NE(data, texts.end());
     ASSERT_NE(lastFont, texts.end());
-    EXPECT_LT(lastFont, data);
+    EXPECT_LT(lastFont, splash);
     EXPECT_LT(data, splash);
+    EXPECT_NE(engine->resourceData().type(478), nullptr) << "the splash's types are known";
     EXPECT_EQ(engine->resourceMap().size(), 322u);
 }
 
