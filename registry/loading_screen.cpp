@@ -15,8 +15,25 @@ namespace {
 
 const plat::Drawer kDrawer{-1, "loadingScreen"};
 
-void fill(plat::DisplayList& list, double x, double y, double w, double h, plat::Color c) {
-    list.items.push_back({kDrawer, plat::makeShape(plat::Shape::Rect, x, y, w, h, c)});
+// The bar's border, track and filled part, each a picture of one pixel of its colour stretched
+// to its size: the loading screen draws with pictures alone, as the splash after it does, so a
+// window whose renderer readies one pipeline per kind of drawing readies one for the first
+// present.
+plat::ImagePtr onePixel(plat::Color c) {
+    auto img = plat::Image::make(1, 1);
+    img->rgba = {c.r, c.g, c.b, c.a};
+    return img;
+}
+
+void fill(plat::DisplayList& list, const plat::ImagePtr& colour, int x, int y, int w, int h) {
+    plat::ImageItem part;
+    part.image = colour;
+    part.srcW = part.srcH = 1;
+    part.x = x;
+    part.y = y;
+    part.w = w;
+    part.h = h;
+    list.items.push_back({kDrawer, part});
 }
 
 // A dark night-blue gradient, darker towards the bottom and the sides. The light is a row's
@@ -48,7 +65,11 @@ plat::ImagePtr makePicture() {
 
 }  // namespace
 
-LoadingScreen::LoadingScreen() : picture_(makePicture()) {}
+LoadingScreen::LoadingScreen()
+    : picture_(makePicture()),
+      border_(onePixel(kBorder)),
+      track_(onePixel(kTrack)),
+      done_(onePixel(kDone)) {}
 
 void LoadingScreen::draw(plat::DisplayList& list, int percent) const {
     percent = std::clamp(percent, 0, 100);
@@ -62,10 +83,10 @@ void LoadingScreen::draw(plat::DisplayList& list, int percent) const {
 
     // Border, track, then the filled part inside the border.
     const int innerW = kBarWidth - 2, innerH = kBarHeight - 2;
-    fill(list, kBarX, kBarY, kBarWidth, kBarHeight, {200, 200, 210, 255});
-    fill(list, kBarX + 1, kBarY + 1, innerW, innerH, {16, 16, 24, 255});
+    fill(list, border_, kBarX, kBarY, kBarWidth, kBarHeight);
+    fill(list, track_, kBarX + 1, kBarY + 1, innerW, innerH);
     int done = innerW * percent / 100;
-    if (done > 0) fill(list, kBarX + 1, kBarY + 1, done, innerH, {235, 235, 240, 255});
+    if (done > 0) fill(list, done_, kBarX + 1, kBarY + 1, done, innerH);
 }
 
 void installLoadingScreen(eng::Engine& engine, const std::string& makerUrl) {

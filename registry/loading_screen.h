@@ -16,6 +16,8 @@ namespace registry {
 class LoadingScreen {
   public:
     static constexpr int kBarX = 368, kBarY = 440, kBarWidth = 63, kBarHeight = 15;
+    static constexpr plat::Color kBorder{200, 200, 210, 255}, kTrack{16, 16, 24, 255},
+        kDone{235, 235, 240, 255};
 
     LoadingScreen();
     // The screen at `percent` (clamped to 0..100).
@@ -24,6 +26,7 @@ class LoadingScreen {
 
   private:
     plat::ImagePtr picture_;
+    plat::ImagePtr border_, track_, done_;  // the bar's colours
 };
 
 // Hands the engine its loading screen, showing the last reported progress, and opens

@@ -18,10 +18,24 @@ namespace {
 
 using registry::LoadingScreen;
 
-std::vector<plat::ShapeItem> shapes(const plat::DisplayList& list) {
-    std::vector<plat::ShapeItem> out;
-    for (const auto& item : list.items)
-        if (auto* s = std::get_if<plat::ShapeItem>(&item.what)) out.push_back(*s);
+// The bar's parts, drawn over the picture: each a rectangle filled with one colour (a picture of
+// one pixel stretched to it).
+struct BarPart {
+    double x, y, w, h;
+    plat::Color color;
+};
+
+std::vector<BarPart> barParts(const plat::DisplayList& list) {
+    std::vector<BarPart> out;
+    for (size_t i = 1; i < list.items.size(); ++i) {
+        auto* part = std::get_if<plat::ImageItem>(&list.items[i].what);
+        EXPECT_NE(part, nullptr) << "the bar is drawn with pictures alone";
+        if (!part || !part->image) continue;
+        EXPECT_EQ(part->image->width * part->image->height, 1);
+        EXPECT_EQ(part->srcW * part->srcH, 1);
+        const auto& px = part->image->pixels();
+        out.push_back({part->x, part->y, part->w, part->h, {px[0], px[1], px[2], px[3]}});
+    }
     return out;
 }
 
@@ -65,7 +79,7 @@ TEST_F(LoadingScreenShown, ShowsTheLastReportedPercentageInABorderedBar) {
     for (Case c : {Case{0, 0}, Case{15, 9}, Case{41, 25}, Case{99, 60}, Case{100, 61}}) {
         engine.reportProgress(c.percent);
         frame();
-        std::vector<plat::ShapeItem> s = shapes(engine.displayList());
+        std::vector<BarPart> s = barParts(engine.displayList());
         SCOPED_TRACE(c.percent);
         ASSERT_GE(s.size(), 2u);
         // Border: the 63 x 15 box near the bottom edge; inside it, a 1-pixel inset track.
@@ -86,6 +100,7 @@ TEST_F(LoadingScreenShown, ShowsTheLastReportedPercentageInABorderedBar) {
             EXPECT_EQ(s[2].y, s[1].y);
             EXPECT_EQ(s[2].w, c.filled);
             EXPECT_EQ(s[2].h, 13);
+            EXPECT_NE(s[2].color, s[1].color) << "the filled part stands out of the track";
         }
     }
     EXPECT_GT(LoadingScreen::kBarY + 15, 480 - 60);
@@ -160,7 +175,7 @@ TEST(LoadingScreen, TheStartUpShowsTheBarOnceEvery50MsHavePassedAndItsLastValueA
         // Every frame the loading screen, the bar never going back, from 15 to the last 99.
         std::vector<double> filled;
         for (const auto& f : platform.frames) {
-            std::vector<plat::ShapeItem> s = shapes(f);
+            std::vector<BarPart> s = barParts(f);
             ASSERT_EQ(s.size(), 3u);
             EXPECT_EQ(f.items.front().drawer.script, "loadingScreen");
             filled.push_back(s[2].w);
@@ -189,7 +204,7 @@ TEST(LoadingScreen, TheStartUpHandsItToTheEngine) {
     ASSERT_TRUE(engine->loadingScreen);
     plat::DisplayList list;
     engine->loadingScreen(list);
-    std::vector<plat::ShapeItem> s = shapes(list);
+    std::vector<BarPart> s = barParts(list);
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[2].w, 60);  // the last report, 99
 }
