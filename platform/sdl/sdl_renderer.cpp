@@ -137,15 +137,21 @@ void SdlRenderer::render(const DisplayList& list, const StageMapping& mapping, i
     stage.h = std::min(stage.h, outH - stage.y);
     // A background picture that paints every pixel of the stage leaves nothing for the fill
     // to show, nor for the clear when the stage is the whole output (no bars around it).
+    // A stage that is the whole output is filled by the clear itself, in its background colour.
     const bool covered = coversStage(list, rowsBelow);
+    const bool whole = stage.x <= 0 && stage.y <= 0 && stage.w >= outW && stage.h >= outH;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (!covered || stage.x > 0 || stage.y > 0 || stage.w < outW || stage.h < outH) {
+    if (!covered || !whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        if (whole)
+            SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g,
+                                   list.background.b, 255);
+        else
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
     SDL_RenderSetClipRect(renderer_, &stage);
-    if (!covered) {
+    if (!covered && !whole) {
         SDL_SetRenderDrawColor(renderer_, list.background.r, list.background.g, list.background.b,
                                255);
         SDL_RenderFillRect(renderer_, &stage);
