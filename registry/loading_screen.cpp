@@ -37,9 +37,13 @@ void fill(plat::DisplayList& list, const plat::ImagePtr& colour, int x, int y, i
 }
 
 // A dark night-blue gradient, darker towards the bottom and the sides. The light is a row's
-// factor times a column's, each worked out once: start-up draws this picture first.
+// factor times a column's, each worked out once: start-up draws this picture first. So smooth a
+// picture loses nothing at a quarter of the stage's size, stretched over it: the start-up paints
+// and uploads a sixteenth of the pixels.
+constexpr int kPictureScale = 4;
+
 plat::ImagePtr makePicture() {
-    const int w = plat::kStageWidth, h = plat::kStageHeight;
+    const int w = plat::kStageWidth / kPictureScale, h = plat::kStageHeight / kPictureScale;
     auto img = plat::Image::make(w, h);
     std::vector<double> across(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) {

@@ -58,14 +58,17 @@ TEST_F(LoadingScreenShown, FillsTheStageWithItsOwnPicture) {
     auto* pic = std::get_if<plat::ImageItem>(&items.front().what);
     ASSERT_NE(pic, nullptr) << "the picture comes first, under the bar";
     ASSERT_NE(pic->image, nullptr);
-    EXPECT_EQ(pic->image->width, 800);
-    EXPECT_EQ(pic->image->height, 480);
+    // The whole picture, a quarter of the stage's size, stretched over the whole stage.
+    EXPECT_EQ(pic->image->width, 200);
+    EXPECT_EQ(pic->image->height, 120);
     EXPECT_EQ(pic->x, 0);
     EXPECT_EQ(pic->y, 0);
     EXPECT_EQ(pic->w, 800);
     EXPECT_EQ(pic->h, 480);
-    EXPECT_EQ(pic->srcW, 800);
-    EXPECT_EQ(pic->srcH, 480);
+    EXPECT_EQ(pic->srcX, 0);
+    EXPECT_EQ(pic->srcY, 0);
+    EXPECT_EQ(pic->srcW, 200);
+    EXPECT_EQ(pic->srcH, 120);
     // Opaque everywhere, so nothing of an earlier frame shows through.
     for (size_t i = 3; i < pic->image->rgba.size(); i += 4)
         ASSERT_EQ(pic->image->rgba[i], 255) << i / 4;
