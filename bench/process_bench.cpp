@@ -163,6 +163,7 @@ class WindowScriptPlatform : public plat::RecordingPlatform {
     std::shared_ptr<const std::string> readImageFile(const std::string& path) override {
         return window_.readImageFile(path);
     }
+    void readAhead(const std::vector<std::string>& paths) override { window_.readAhead(paths); }
     plat::ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override {
         return window_.decodeImage(bytes);
     }

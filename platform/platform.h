@@ -49,6 +49,9 @@ class Platform {
     // then decoding ahead of time on a worker gains nothing.
     virtual bool decodesOnRead() const { return false; }
     virtual std::optional<std::string> readText(const std::string& assetPath) = 0;
+    // The asset files about to be asked for (by readImageFile or readText), in order: a platform
+    // may read them ahead on threads of its own while the caller goes on. Nothing by default.
+    virtual void readAhead(const std::vector<std::string>& assetPaths) { (void)assetPaths; }
     virtual bool assetExists(const std::string& assetPath) = 0;
 
     // Mixer. The same id may play many times at once; a missing file plays nothing.

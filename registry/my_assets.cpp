@@ -44,6 +44,11 @@ MyAssets::MyAssets(eng::Engine& engine) : engine_(engine) {
 void MyAssets::loadResources(eng::ResourceMap& map) {
     plat::Platform& platform = engine_.platform();
     const std::string folder = std::string("assets/graphics/") + gameImageBase + "/";
+    // Every file is asked for below, in this order; the platform may read them meanwhile.
+    std::vector<std::string> paths;
+    for (const ResourceEntry& entry : resourceList())
+        for (const ResourceFile& file : entry.files()) paths.push_back(folder + file.name);
+    platform.readAhead(paths);
     int n = 0;
     for (const ResourceEntry& entry : resourceList()) {
         for (const ResourceFile& file : entry.files()) {

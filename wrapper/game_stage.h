@@ -35,6 +35,9 @@ class GameStage : public plat::Platform {
     std::optional<std::string> readText(const std::string& assetPath) override {
         return runtime_.readText(assetPath);
     }
+    void readAhead(const std::vector<std::string>& assetPaths) override {
+        runtime_.readAhead(assetPaths);
+    }
     bool assetExists(const std::string& assetPath) override {
         return runtime_.assetExists(assetPath);
     }

@@ -68,7 +68,8 @@ std::shared_ptr<const std::string> HeadlessPlatform::readImageFile(const std::st
     if (recording) imagesLoaded.push_back(assetPath);
     const std::string path = assetRoot_ + "/" + assetPath;
     auto read = [&]() -> std::shared_ptr<const std::string> {
-        auto bytes = readWholeFile(path);
+        std::optional<std::string> bytes;
+        if (!ahead_.take(assetPath, bytes)) bytes = readWholeFile(path);
         return bytes ? std::make_shared<const std::string>(std::move(*bytes)) : nullptr;
     };
     if (!shareDecodedImages) return read();
@@ -106,7 +107,13 @@ ImagePtr HeadlessPlatform::decodeImage(const std::shared_ptr<const std::string>&
 
 std::optional<std::string> HeadlessPlatform::readText(const std::string& assetPath) {
     if (recording) textsRead.push_back(assetPath);
+    std::optional<std::string> bytes;
+    if (ahead_.take(assetPath, bytes)) return bytes;
     return readWholeFile(assetRoot_ + "/" + assetPath);
+}
+
+void HeadlessPlatform::readAhead(const std::vector<std::string>& assetPaths) {
+    if (!shareDecodedImages) ahead_.start(assetRoot_, assetPaths);
 }
 
 bool HeadlessPlatform::assetExists(const std::string& assetPath) {

@@ -11,6 +11,7 @@
 
 #include "platform/file_storage.h"
 #include "platform/platform.h"
+#include "platform/read_ahead.h"
 #include "platform/trace_log.h"
 
 namespace plat {
@@ -46,6 +47,8 @@ class HeadlessPlatform : public Platform {
     ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override;
     bool decodesOnRead() const override { return decodeOnRead; }
     std::optional<std::string> readText(const std::string& assetPath) override;
+    // Read ahead on threads of its own, unless the files are shared between games.
+    void readAhead(const std::vector<std::string>& assetPaths) override;
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
     void stopAllSounds() override;
@@ -106,6 +109,7 @@ class HeadlessPlatform : public Platform {
     TraceLog log_;  // after storage_, which makes the folder
     std::int64_t now_ = 0;
     std::deque<InputEvent> input_;
+    ReadAhead ahead_;  // last: its readers stop first
 };
 
 // The headless runtime recording from the start, as tests, benchmarks and fuzz targets drive it.

@@ -346,6 +346,8 @@ ImagePtr SdlPlatform::loadImage(const std::string& assetPath) {
 }
 
 std::optional<std::string> SdlPlatform::readText(const std::string& assetPath) {
+    std::optional<std::string> bytes;
+    if (ahead_.take(assetPath, bytes)) return bytes;
     return readWholeFile(assetRoot_ + "/" + assetPath);
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/file_storage.h"
 #include "platform/platform.h"
+#include "platform/read_ahead.h"
 #include "platform/sdl/sdl_mixer.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/trace_log.h"
@@ -44,6 +45,9 @@ class SdlPlatform : public Platform {
     void setScaleMode(ScaleMode mode) override;
     ImagePtr loadImage(const std::string& assetPath) override;
     std::optional<std::string> readText(const std::string& assetPath) override;
+    void readAhead(const std::vector<std::string>& assetPaths) override {
+        ahead_.start(assetRoot_, assetPaths);
+    }
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
     void stopAllSounds() override;
@@ -104,6 +108,7 @@ class SdlPlatform : public Platform {
     bool pressDelivered_ = false;  // the held press reached the game
     bool mouseHeld_ = false;
     std::optional<std::int64_t> finger_;  // the touch that acts as the pointer
+    ReadAhead ahead_;                     // last: its readers stop first
 };
 
 }  // namespace plat::sdl

@@ -1,0 +1,61 @@
+#include "platform/read_ahead.h"
+
+#include <algorithm>
+
+#include "platform/whole_file.h"
+
+namespace plat {
+
+ReadAhead::~ReadAhead() {
+    stop();
+}
+
+void ReadAhead::stop() {
+    stopping_ = true;
+    for (std::thread& t : readers_) t.join();
+    readers_.clear();
+    stopping_ = false;
+}
+
+void ReadAhead::start(const std::string& root, std::vector<std::string> paths, int readers) {
+    stop();
+    root_ = root;
+    paths_ = std::move(paths);
+    index_.clear();
+    for (size_t i = 0; i < paths_.size(); ++i) index_.emplace(paths_[i], i);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        slots_.assign(paths_.size(), Slot{});
+    }
+    next_ = 0;
+    const int n = std::clamp(readers, 1, int(std::max<size_t>(paths_.size(), 1)));
+    for (int i = 0; i < n && !paths_.empty(); ++i) readers_.emplace_back([this] { readAll(); });
+}
+
+void ReadAhead::readAll() {
+    // Each reader takes the next file not yet taken by another, so the files come in order.
+    for (size_t i = next_++; i < paths_.size() && !stopping_; i = next_++) {
+        std::optional<std::string> bytes = readWholeFile(root_ + "/" + paths_[i]);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            slots_[i].bytes = std::move(bytes);
+            slots_[i].read = true;
+        }
+        read_.notify_all();
+    }
+}
+
+bool ReadAhead::take(const std::string& path, std::optional<std::string>& bytes) {
+    auto it = index_.find(path);
+    if (it == index_.end()) return false;
+    std::unique_lock<std::mutex> lock(mutex_);
+    Slot& slot = slots_[it->second];
+    if (slot.taken) return false;
+    read_.wait(lock, [&] { return slot.read; });
+    slot.taken = true;
+    bytes = std::move(slot.bytes);
+    slot.bytes.reset();
+    return true;
+}
+
+}  // namespace plat
