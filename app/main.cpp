@@ -17,6 +17,7 @@
 #include "platform/frame_clock.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/program_files.h"
+#include "platform/user_data_folder.h"
 #include "registry/my_assets.h"
 #include "registry/settings.h"
 
@@ -104,14 +105,13 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
-    // SDL is loaded for the window, and for the user's data folder when none is given.
+    // SDL is loaded for the window alone.
     const plat::sdl::WindowEntry* sdl = nullptr;
-    if (!headless || o.dataDir.empty()) {
+    if (!headless) {
         sdl = app::windowModule(error);
         if (!sdl) std::cerr << "swingmere: " << error << '\n';
     }
-    std::string dataDir = o.dataDir;
-    if (dataDir.empty() && sdl) dataDir = sdl->defaultDataDir();
+    std::string dataDir = o.dataDir.empty() ? plat::userDataFolder() : o.dataDir;
     if (dataDir.empty()) {
         std::cerr << "swingmere: no user data folder; keeping the save and log here\n";
         dataDir = std::filesystem::current_path(ec).string();

@@ -15,6 +15,7 @@
 
 #include "platform/picture_limits.h"
 #include "platform/url.h"
+#include "platform/user_data_folder.h"
 #include "platform/whole_file.h"
 
 namespace plat::sdl {
@@ -71,15 +72,6 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("Swingmere", "Swingmere");
-    if (!p) return "";
-    std::string dir = p;
-    SDL_free(p);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const SdlOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Idle mode decides about the screensaver; SDL would otherwise block it for good.
@@ -111,7 +103,7 @@ SdlPlatform::SdlPlatform(const SdlOptions& options, SDL_Window* window, SDL_Rend
     : assetRoot_(options.assetRoot),
       language_(options.language),
       strip_(std::max(0, options.stripHeight)),
-      storage_(options.dataDir.empty() ? defaultDataDir() : options.dataDir),
+      storage_(options.dataDir.empty() ? userDataFolder() : options.dataDir),
       log_(storage_.folder()),
       window_(window),
       sdlRenderer_(renderer),

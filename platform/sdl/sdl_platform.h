@@ -29,9 +29,6 @@ struct SdlOptions {
     int stripHeight = 0;
 };
 
-// The folder SDL gives the game for its data ("" when there is none), without a trailing '/'.
-std::string defaultDataDir();
-
 class SdlPlatform : public Platform {
   public:
     // Opens the window, and the audio device beside the start-up's work (no audio device means

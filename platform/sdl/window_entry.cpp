@@ -21,11 +21,7 @@ bool quitRequested(plat::Platform& window) {
 }  // namespace
 
 extern "C" const plat::sdl::WindowEntry* swingmereWindowEntry() {
-    static const plat::sdl::WindowEntry entry{plat::sdl::displayAvailable,
-                                              plat::sdl::defaultDataDir,
-                                              openWindow,
-                                              pumpEvents,
-                                              quitRequested,
-                                              plat::sdl::writeStagePng};
+    static const plat::sdl::WindowEntry entry{plat::sdl::displayAvailable, openWindow, pumpEvents,
+                                              quitRequested, plat::sdl::writeStagePng};
     return &entry;
 }

@@ -13,8 +13,6 @@ namespace plat::sdl {
 struct WindowEntry {
     // Whether there is a display to open a window on.
     bool (*displayAvailable)();
-    // The folder SDL gives the game for its data ("" when there is none).
-    std::string (*defaultDataDir)();
     // The window's runtime; null, with `error` set, when no window opens.
     std::unique_ptr<Platform> (*openWindow)(const SdlOptions& options, std::string& error);
     // SdlPlatform::pumpEvents and quitRequested of a runtime openWindow made.
