@@ -1,6 +1,7 @@
 #include "platform/read_ahead.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/whole_file.h"
 
@@ -35,10 +36,17 @@ void ReadAhead::start(const std::string& root, std::vector<std::string> paths, i
 void ReadAhead::readAll() {
     // Each reader takes the next file not yet taken by another, so the files come in order.
     for (size_t i = next_++; i < paths_.size() && !stopping_; i = next_++) {
-        std::optional<std::string> bytes = readWholeFile(root_ + "/" + paths_[i]);
+        std::optional<std::string> bytes;
+        bool failed = false;
+        try {
+            bytes = readWholeFile(root_ + "/" + paths_[i]);
+        } catch (const std::exception&) {
+            failed = true;  // no memory for it now: the caller reads it itself
+        }
         {
             std::lock_guard<std::mutex> lock(mutex_);
             slots_[i].bytes = std::move(bytes);
+            slots_[i].failed = failed;
             slots_[i].read = true;
         }
         read_.notify_all();
@@ -53,6 +61,7 @@ bool ReadAhead::take(const std::string& path, std::optional<std::string>& bytes)
     if (slot.taken) return false;
     read_.wait(lock, [&] { return slot.read; });
     slot.taken = true;
+    if (slot.failed) return false;
     bytes = std::move(slot.bytes);
     slot.bytes.reset();
     return true;

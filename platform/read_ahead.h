@@ -27,13 +27,14 @@ class ReadAhead {
     // taken are let go.
     void start(const std::string& root, std::vector<std::string> paths, int readers = kReaders);
     // The file read ahead for `path`, in `bytes` (nothing when it is missing): true, once. False
-    // when `path` is not among those read ahead, or was taken already.
+    // when `path` is not among those read ahead, was taken already, or could not be read ahead
+    // (no memory then): the caller reads it itself.
     bool take(const std::string& path, std::optional<std::string>& bytes);
 
   private:
     struct Slot {
         std::optional<std::string> bytes;
-        bool read = false, taken = false;
+        bool read = false, taken = false, failed = false;
     };
     void stop();
     void readAll();
