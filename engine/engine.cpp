@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/graphics.h"
 #include "engine/text_assets.h"
@@ -77,11 +78,16 @@ void Engine::beginResourceData() {
         return;
     }
     // The parse touches nothing but the text it owns.
-    resourceParse_ = std::async(std::launch::async, [text = std::move(*text)] {
+    auto parse = [text = std::make_shared<const std::string>(std::move(*text))] {
         ParsedResources parsed;
-        parsed.data = ResourceData::parse(text, parsed.errors);
+        parsed.data = ResourceData::parse(*text, parsed.errors);
         return parsed;
-    });
+    };
+    try {
+        resourceParse_ = std::async(std::launch::async, parse);
+    } catch (const std::system_error&) {
+        resourceParse_ = std::async(std::launch::deferred, parse);  // no thread: parsed when taken
+    }
 }
 
 void Engine::finishResourceData() {

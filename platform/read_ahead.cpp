@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 
 #include "platform/whole_file.h"
 
@@ -30,7 +31,12 @@ void ReadAhead::start(const std::string& root, std::vector<std::string> paths, i
     }
     next_ = 0;
     const int n = std::clamp(readers, 1, int(std::max<size_t>(paths_.size(), 1)));
-    for (int i = 0; i < n && !paths_.empty(); ++i) readers_.emplace_back([this] { readAll(); });
+    try {
+        for (int i = 0; i < n && !paths_.empty(); ++i) readers_.emplace_back([this] { readAll(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: those started read everything; with none, nothing is read ahead.
+        if (readers_.empty()) index_.clear();
+    }
 }
 
 void ReadAhead::readAll() {
