@@ -1,6 +1,7 @@
 #include "platform/trace_log.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace plat {
 
@@ -20,8 +21,13 @@ void TraceLog::turnOver() {
     // would wait with it.
     const std::string previous = path_ + ".1", retired = path_ + ".old";
     if (remover_.joinable()) remover_.join();
-    if (std::rename(previous.c_str(), retired.c_str()) == 0)
-        remover_ = std::thread([retired] { std::remove(retired.c_str()); });
+    if (std::rename(previous.c_str(), retired.c_str()) == 0) {
+        try {
+            remover_ = std::thread([retired] { std::remove(retired.c_str()); });
+        } catch (const std::system_error&) {
+            std::remove(retired.c_str());  // no thread to spare: removed here
+        }
+    }
     std::rename(path_.c_str(), previous.c_str());  // nothing to keep on the first run
     bytes_ = 0;
 }
