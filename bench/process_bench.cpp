@@ -164,6 +164,10 @@ class WindowScriptPlatform : public plat::RecordingPlatform {
         return window_.readImageFile(path);
     }
     void readAhead(const std::vector<std::string>& paths) override { window_.readAhead(paths); }
+    std::optional<std::string> readText(const std::string& path) override {
+        if (recording) textsRead.push_back(path);
+        return window_.readText(path);
+    }
     plat::ImagePtr decodeImage(const std::shared_ptr<const std::string>& bytes) override {
         return window_.decodeImage(bytes);
     }

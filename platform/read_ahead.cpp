@@ -59,6 +59,12 @@ void ReadAhead::readAll() {
     }
 }
 
+size_t ReadAhead::untaken() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return size_t(
+        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.taken; }));
+}
+
 bool ReadAhead::take(const std::string& path, std::optional<std::string>& bytes) {
     auto it = index_.find(path);
     if (it == index_.end()) return false;

@@ -30,6 +30,8 @@ class ReadAhead {
     // when `path` is not among those read ahead, was taken already, or could not be read ahead
     // (no memory then): the caller reads it itself.
     bool take(const std::string& path, std::optional<std::string>& bytes);
+    // How many of the files read ahead were not taken (yet).
+    size_t untaken();
 
   private:
     struct Slot {

@@ -49,6 +49,8 @@ class HeadlessPlatform : public Platform {
     std::optional<std::string> readText(const std::string& assetPath) override;
     // Read ahead on threads of its own, unless the files are shared between games.
     void readAhead(const std::vector<std::string>& assetPaths) override;
+    // Files read ahead that no fetch took.
+    size_t filesReadAheadUntaken() { return ahead_.untaken(); }
     bool assetExists(const std::string& assetPath) override;
     void playSound(const std::string& assetPath, bool loop) override;
     void stopAllSounds() override;

@@ -85,19 +85,28 @@ TEST(ReadAhead, GoesAwayWhileItsReadersAreBusy) {
 }
 
 TEST(ReadAhead, ThePlatformsFetchesGiveTheFilesAndAreRecordedAsAsked) {
-    testing_support::TempDir root, data;
+    testing_support::TempDir root;
     fs::create_directories(fs::path(root.path()) / "assets");
     std::ofstream(fs::path(root.path()) / "assets/a.png", std::ios::binary) << "picture";
     std::ofstream(fs::path(root.path()) / "assets/b.fnt", std::ios::binary) << "font";
-    plat::RecordingPlatform platform(root.path(), data.path());
-    platform.readAhead({"assets/a.png", "assets/b.fnt", "assets/none.png"});
-    auto picture = platform.readImageFile("assets/a.png");
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(*picture, "picture");
-    EXPECT_EQ(platform.readText("assets/b.fnt"), "font");
-    EXPECT_EQ(platform.readImageFile("assets/none.png"), nullptr);
-    EXPECT_EQ(platform.imagesLoaded, (std::vector<std::string>{"assets/a.png", "assets/none.png"}));
-    EXPECT_EQ(platform.textsRead, std::vector<std::string>{"assets/b.fnt"});
+    // Files shared between the games of one process are not read ahead; both ways give alike.
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "shared files" : "read ahead");
+        testing_support::TempDir data;
+        plat::RecordingPlatform platform(root.path(), data.path());
+        platform.shareDecodedImages = shared;
+        platform.readAhead({"assets/a.png", "assets/b.fnt", "assets/none.png"});
+        EXPECT_EQ(platform.filesReadAheadUntaken(), shared ? 0u : 3u);
+        auto picture = platform.readImageFile("assets/a.png");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(*picture, "picture");
+        EXPECT_EQ(platform.readText("assets/b.fnt"), "font");
+        EXPECT_EQ(platform.readImageFile("assets/none.png"), nullptr);
+        EXPECT_EQ(platform.filesReadAheadUntaken(), 0u);
+        EXPECT_EQ(platform.imagesLoaded,
+                  (std::vector<std::string>{"assets/a.png", "assets/none.png"}));
+        EXPECT_EQ(platform.textsRead, std::vector<std::string>{"assets/b.fnt"});
+    }
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ TEST_F(StartUp, LoadsPicturesAndResourceDataBeforeTheScenesAndReportsOnlyItsOwnP
     EXPECT_EQ(engine->resourceMap().size(), 322u);
 }
 
+TEST_F(StartUp, TakesEveryFileItHadReadAhead) {
+    platform.shareDecodedImages = false;  // as the game's own runs: the files are read ahead
+    start();
+    EXPECT_EQ(platform.filesReadAheadUntaken(), 0u) << "a file read ahead was fetched otherwise";
+    EXPECT_EQ(engine->resourceMap().size(), 322u);
+}
+
 TEST_F(StartUp, HandsTheLinkSettingsToTheEngineByName) {
     registry::Settings settings =
         registry::parseSettings("[links]\nwalkthrough = https://example.com/w\n");
