@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     }
     std::error_code ec;
     bool headless = o.headless || !o.screenshot.empty() || !o.script.empty();
-    // SDL is loaded for the window alone.
+    // SDL is loaded for the window here, and for a picture of the stage when one is asked for.
     const plat::sdl::WindowEntry* sdl = nullptr;
     if (!headless) {
         sdl = app::windowModule(error);

@@ -32,9 +32,7 @@ std::string userDataFolder() {
     }
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return "";
-    std::string out = folder.string();
-    while (out.size() > 1 && out.back() == '/') out.pop_back();
-    return out;
+    return folder.string();
 }
 
 }  // namespace plat

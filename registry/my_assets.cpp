@@ -49,6 +49,7 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
     for (const ResourceEntry& entry : resourceList())
         for (const ResourceFile& file : entry.files()) paths.push_back(folder + file.name);
     platform.readAhead(paths);
+    auto nextPath = paths.begin();
     int n = 0;
     for (const ResourceEntry& entry : resourceList()) {
         for (const ResourceFile& file : entry.files()) {
@@ -56,7 +57,7 @@ void MyAssets::loadResources(eng::ResourceMap& map) {
             // and draws nothing in its place. Pictures are decoded when first drawn, so only
             // their header is looked at here; one whose data then proves damaged is logged by
             // the map, once, when it is first drawn.
-            const std::string path = folder + file.name;
+            const std::string& path = *nextPath++;
             if (file.text) {
                 auto text = platform.readText(path);
                 if (!text) engine_.trace("resources: " + path + " is missing");
